@@ -1,0 +1,20 @@
+#include "cumulative_chance.h"
+
+#include "checked_arithmetic.h"
+
+namespace calc {
+
+Result<double> CumulativeChance(Currency flipPercent, std::int16_t turns)
+{
+    double share = 0.0;
+    CALC_TRY(share, RealDivide(CurrencyToReal(flipPercent), 100.0));
+    double stay = 0.0;
+    CALC_TRY(stay, RealSubtract(1.0, share));
+    double stayEveryTurn = 0.0;
+    CALC_TRY(stayEveryTurn, RealPower(stay, turns));
+    double flipSome = 0.0;
+    CALC_TRY(flipSome, RealSubtract(1.0, stayEveryTurn));
+    return RealMultiply(flipSome, 100.0);
+}
+
+}  // namespace calc

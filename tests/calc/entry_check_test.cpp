@@ -1,0 +1,149 @@
+#include "entry_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace calc {
+namespace {
+
+const NumberFormat kPoint{".", ","};
+const NumberFormat kComma{",", "."};
+
+const FlipEntries kValid{"3", "2", "1", "1200", "900", ""};
+
+const std::string kTail = " is not recognised as an integer.";
+
+struct Entry {
+    const char* name;
+    std::string FlipEntries::*text;
+    std::string notIntegerPrefix;
+    std::string rangeMessage;
+    const char* lowest;
+    const char* highest;
+    const char* belowLowest;
+    const char* aboveHighest;
+};
+
+const Entry kEntries[] = {
+    {"non-resisting", &FlipEntries::normal,
+     "Please re-enter the number of non-resisting foreign citizens, ",
+     "Please re-enter the number of non-resisting foreign citizens, you must enter an integer "
+     "between 0 and 100.",
+     "0", "100", "-1", "101"},
+    {"resisting", &FlipEntries::resister,
+     "Please re-enter the number of resisting foreign citizens, ",
+     "Please re-enter the number of resisting foreign citizens, you must enter an integer "
+     "between 0 and 100.",
+     "0", "100", "-1", "101"},
+    {"AI culture", &FlipEntries::aiCulture, "Please re-enter the total culture of the AI civ, ",
+     "Please re-enter the total culture of the AI civ, you must enter an integer greater than 0 "
+     "and not greater than 500000.",
+     "1", "500000", "0", "500001"},
+    {"your culture", &FlipEntries::yourCulture, "Please re-enter your total culture, ",
+     "Please re-enter your total culture, you must enter an integer greater than 0 and not "
+     "greater than 500000.",
+     "1", "500000", "0", "500001"},
+    {"garrison", &FlipEntries::garrisons, "Please re-enter the number of garrisoned units, ",
+     "Please re-enter the number of garrisoned units, you must enter an integer between 0 and "
+     "1000.",
+     "0", "1000", "-1", "1001"},
+};
+
+std::optional<std::string> ProblemWith(const Entry& entry, const std::string& text,
+                                       const NumberFormat& format = kPoint)
+{
+    FlipEntries entries = kValid;
+    entries.*entry.text = text;
+    return FindEntryProblem(entries, 2, format);
+}
+
+TEST(EntryCheck, ValidEntriesPass)
+{
+    EXPECT_EQ(FindEntryProblem(kValid, 2, kPoint), std::nullopt);
+    for (std::int16_t tiles = 0; tiles <= 12; ++tiles)
+        EXPECT_EQ(FindEntryProblem(kValid, tiles, kPoint), std::nullopt) << tiles;
+}
+
+TEST(EntryCheck, EachEntryHasBothMessagesAndInclusiveEnds)
+{
+    for (const Entry& entry : kEntries) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_EQ(ProblemWith(entry, entry.lowest), std::nullopt);
+        EXPECT_EQ(ProblemWith(entry, entry.highest), std::nullopt);
+        EXPECT_EQ(ProblemWith(entry, entry.belowLowest), entry.rangeMessage);
+        EXPECT_EQ(ProblemWith(entry, entry.aboveHighest), entry.rangeMessage);
+        for (const std::string typed : {"", "abc", " 12abc ", "n/a", "3000000000", "1.2.3",
+                                        "\xE2\x80\xAF" "5", "\"q\""}) {
+            EXPECT_EQ(ProblemWith(entry, typed), entry.notIntegerPrefix + '"' + typed + '"' + kTail);
+        }
+    }
+}
+
+TEST(EntryCheck, AiTilesRange)
+{
+    const std::string message =
+        "Please re-enter the number of tiles under foreign control, you must enter an integer "
+        "between 0 and 20.";
+    EXPECT_EQ(FindEntryProblem(kValid, 20, kPoint), std::nullopt);
+    EXPECT_EQ(FindEntryProblem(kValid, 21, kPoint), message);
+    EXPECT_EQ(FindEntryProblem(kValid, -1, kPoint), message);
+}
+
+TEST(EntryCheck, FirstFailingStepWins)
+{
+    FlipEntries entries{"x", "", "y", "0", "0", ""};
+    const auto firstPrefix = kEntries[0].notIntegerPrefix;
+    EXPECT_EQ(FindEntryProblem(entries, 99, kPoint), firstPrefix + "\"x\"" + kTail);
+
+    entries.normal = "5";
+    EXPECT_EQ(FindEntryProblem(entries, 99, kPoint), kEntries[1].notIntegerPrefix + "\"y\"" + kTail);
+
+    entries.resister = "5";
+    EXPECT_NE(FindEntryProblem(entries, 99, kPoint)->find("tiles under foreign control"),
+              std::string::npos);
+
+    EXPECT_EQ(FindEntryProblem(entries, 3, kPoint), kEntries[2].rangeMessage);
+    entries.aiCulture = "1";
+    EXPECT_EQ(FindEntryProblem(entries, 3, kPoint), kEntries[3].rangeMessage);
+    entries.yourCulture = "1";
+    EXPECT_EQ(FindEntryProblem(entries, 3, kPoint),
+              kEntries[4].notIntegerPrefix + "\"\"" + kTail);
+}
+
+TEST(EntryCheck, TextsThatReadAsWholeNumbersPassAsTheirValue)
+{
+    struct Case {
+        int entry;
+        const char* text;
+        bool passes;
+    };
+    const Case cases[] = {
+        {0, " 7 ", true}, {0, "2.5", true},   {0, "100.5", true}, {0, "100.51", false},
+        {0, "1e2", true}, {0, "1e3", false},  {4, "1e3", true},   {0, "+12", true},
+        {0, "-0.5", true}, {2, "1,000", true}, {0, "0,26", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Entry& entry = kEntries[c.entry];
+        const auto problem = ProblemWith(entry, c.text);
+        if (c.passes)
+            EXPECT_EQ(problem, std::nullopt);
+        else
+            EXPECT_EQ(problem, entry.rangeMessage);
+    }
+}
+
+TEST(EntryCheck, DecimalCommaReadsTheUsersNumbers)
+{
+    const Entry& nonResisting = kEntries[0];
+    EXPECT_EQ(ProblemWith(nonResisting, "2,5", kComma), std::nullopt);
+    EXPECT_EQ(ProblemWith(nonResisting, "100,51", kComma), nonResisting.rangeMessage);
+    EXPECT_EQ(ProblemWith(kEntries[2], "1.000", kComma), std::nullopt);
+    EXPECT_EQ(ProblemWith(kEntries[2], "1.2.3,4", kComma), std::nullopt);
+    EXPECT_EQ(ProblemWith(nonResisting, "2,5,1", kComma),
+              nonResisting.notIntegerPrefix + "\"2,5,1\"" + kTail);
+}
+
+}  // namespace
+}  // namespace calc
