@@ -16,7 +16,8 @@ struct Currency {
 // The Currency value n: exactly n x 10000 ten-thousandths.
 Currency CurrencyFromInteger(std::int16_t n);
 
-// x x 10000 in real arithmetic, rounded to the nearest whole number with halves to even.
+// x x 10000 in real arithmetic, rounded to the nearest whole number with halves to even;
+// out of range outside 64 bits, and for infinities and NaN.
 Result<Currency> ToCurrency(double x);
 
 // The real nearest to count / 10000.

@@ -15,9 +15,11 @@ std::string IntegerText(std::int32_t n);
 std::string CurrencyText(Currency c, const NumberFormat& format);
 
 // Up to 15 significant digits; plain form from 0.0001 up to below 1E+15, exponent form otherwise.
+// Infinities and NaN, which no caller passes, give "n/a" here and in FixedTwoText.
 std::string RealText(double x, const NumberFormat& format);
 
-// Exactly two decimals, halves away from zero, decided on the real's exact binary value.
+// Exactly two decimals, halves away from zero, decided on the real's exact binary value;
+// a negative that rounds to zero shows no sign.
 std::string FixedTwoText(double x, const NumberFormat& format);
 
 }  // namespace calc

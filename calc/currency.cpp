@@ -1,0 +1,66 @@
+#include "currency.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace calc {
+
+namespace {
+
+constexpr std::int64_t kCountsPerUnit = 10000;
+
+// The nearest whole number with halves to even, independent of the floating-point rounding mode.
+double RoundHalfToEven(double x)
+{
+    const double awayFromZero = std::round(x);
+    // Near a half the difference is exact, so this recognises true ties only.
+    if (std::fabs(awayFromZero - x) == 0.5)
+        return 2 * std::round(x / 2);
+    return awayFromZero;
+}
+
+}  // namespace
+
+Currency CurrencyFromInteger(std::int16_t n)
+{
+    return Currency{n * kCountsPerUnit};
+}
+
+Result<Currency> ToCurrency(double x)
+{
+    // Infinities and NaN have no count either, so they are out of range too.
+    const double product = x * static_cast<double>(kCountsPerUnit);
+    if (!std::isfinite(product))
+        return ErrorKind::OutOfRange;
+    const double whole = RoundHalfToEven(product);
+    // Both bounds are powers of two, hence exact as reals.
+    constexpr double kLowest = -9223372036854775808.0;
+    constexpr double kPastHighest = 9223372036854775808.0;
+    if (whole < kLowest || whole >= kPastHighest)
+        return ErrorKind::OutOfRange;
+    return Currency{static_cast<std::int64_t>(whole)};
+}
+
+double CurrencyToReal(Currency c)
+{
+    // A count beyond 2^53 would be rounded once on conversion and again on division,
+    // so read the exact decimal value instead.
+    std::string text(24, '\0');
+    auto end = std::to_chars(text.data(), text.data() + text.size(), c.count).ptr;
+    text.resize(static_cast<std::size_t>(end - text.data()));
+    text += "e-4";
+    double real = 0;
+    std::from_chars(text.data(), text.data() + text.size(), real);
+    return real;
+}
+
+Result<Currency> CurrencyTimesInteger(std::int16_t n, Currency m)
+{
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(std::int64_t{n}, m.count, &product))
+        return ErrorKind::OutOfRange;
+    return Currency{product};
+}
+
+}  // namespace calc

@@ -1,0 +1,244 @@
+#include "number_parse.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace calc {
+
+namespace {
+
+// The exact value written by a number text: digits x 10^exponent. The digits have no leading
+// or trailing zeros; zero has no digits and exponent 0.
+struct DecimalValue {
+    bool negative = false;
+    std::string digits;
+    std::int64_t exponent = 0;
+};
+
+// Exponents are read up to this size and no further, which keeps every later sum in 64 bits;
+// far beyond it the value is out of range or zero for every parse anyway.
+constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Removes a separator from the front of rest if it is there; an empty separator never matches.
+bool ConsumeSeparator(std::string_view& rest, std::string_view separator)
+{
+    if (separator.empty() || !rest.starts_with(separator))
+        return false;
+    rest.remove_prefix(separator.size());
+    return true;
+}
+
+std::optional<char> ConsumeSign(std::string_view& rest)
+{
+    if (rest.empty() || (rest.front() != '+' && rest.front() != '-'))
+        return std::nullopt;
+    const char sign = rest.front();
+    rest.remove_prefix(1);
+    return sign;
+}
+
+// Appends the digits at the front of rest to digits and answers how many there were.
+std::int64_t ConsumeDigits(std::string_view& rest, std::string& digits)
+{
+    std::int64_t count = 0;
+    while (!rest.empty() && IsDigit(rest.front())) {
+        digits += rest.front();
+        rest.remove_prefix(1);
+        ++count;
+    }
+    return count;
+}
+
+std::string_view GroupingSeparator(const NumberFormat& format)
+{
+    if (format.thousandsSeparator == format.decimalSeparator)
+        return {};
+    return format.thousandsSeparator;
+}
+
+// The integer digits, with grouping separators dropped wherever they follow a first digit.
+void ConsumeIntegerDigits(std::string_view& rest, std::string& digits, std::string_view grouping)
+{
+    while (true) {
+        if (ConsumeDigits(rest, digits) > 0)
+            continue;
+        if (digits.empty() || !ConsumeSeparator(rest, grouping))
+            return;
+    }
+}
+
+// "E" or "e", an optional sign and at least one digit; nullopt when no complete exponent is there.
+std::optional<std::int64_t> ConsumeExponent(std::string_view& rest)
+{
+    if (rest.empty() || (rest.front() != 'E' && rest.front() != 'e'))
+        return std::nullopt;
+    rest.remove_prefix(1);
+    const bool negative = ConsumeSign(rest) == '-';
+    if (rest.empty() || !IsDigit(rest.front()))
+        return std::nullopt;
+    std::int64_t magnitude = 0;
+    for (; !rest.empty() && IsDigit(rest.front()); rest.remove_prefix(1))
+        magnitude = std::min(magnitude * 10 + (rest.front() - '0'), kExponentCap);
+    return negative ? -magnitude : magnitude;
+}
+
+DecimalValue Normalized(bool negative, std::string mantissa, std::int64_t exponent)
+{
+    const auto lastNonZero = mantissa.find_last_not_of('0');
+    if (lastNonZero == std::string::npos)
+        return DecimalValue{negative, {}, 0};
+    const auto trailingZeros = static_cast<std::int64_t>(mantissa.size() - lastNonZero - 1);
+    mantissa.resize(lastNonZero + 1);
+    mantissa.erase(0, mantissa.find_first_not_of('0'));
+    return DecimalValue{negative, std::move(mantissa), exponent + trailingZeros};
+}
+
+// Reads a text by the number syntax; nullopt when it does not follow it.
+std::optional<DecimalValue> ReadDecimal(std::string_view text, const NumberFormat& format)
+{
+    std::string_view rest = TrimBlanks(text);
+    const bool negative = ConsumeSign(rest) == '-';
+    std::string mantissa;
+    ConsumeIntegerDigits(rest, mantissa, GroupingSeparator(format));
+    std::int64_t fractionDigits = 0;
+    if (ConsumeSeparator(rest, format.decimalSeparator))
+        fractionDigits = ConsumeDigits(rest, mantissa);
+    if (mantissa.empty())
+        return std::nullopt;
+    std::int64_t exponent = 0;
+    if (!rest.empty()) {
+        const auto written = ConsumeExponent(rest);
+        if (!written || !rest.empty())
+            return std::nullopt;
+        exponent = *written;
+    }
+    return Normalized(negative, std::move(mantissa), exponent - fractionDigits);
+}
+
+// More whole digits than this are past every integer type that is parsed.
+constexpr std::int64_t kMaxWholeDigits = 10;
+
+// The nearest whole number with halves to even, decided on the exact digits.
+Result<std::int64_t> NearestWhole(const DecimalValue& value)
+{
+    const auto digitCount = static_cast<std::int64_t>(value.digits.size());
+    const std::int64_t wholeDigits = digitCount + value.exponent;
+    if (wholeDigits > kMaxWholeDigits)
+        return ErrorKind::OutOfRange;
+    std::int64_t whole = 0;
+    for (std::int64_t i = 0; i < wholeDigits; ++i)
+        whole = whole * 10 + (i < digitCount ? value.digits[static_cast<std::size_t>(i)] - '0' : 0);
+    // A fraction below 0.1 cannot round up; otherwise its first digit and whether any digit
+    // follows (the last digit is never zero) place it against the half.
+    if (wholeDigits >= 0 && wholeDigits < digitCount) {
+        const char firstDropped = value.digits[static_cast<std::size_t>(wholeDigits)];
+        const bool moreFollow = wholeDigits + 1 < digitCount;
+        const bool aboveHalf = firstDropped > '5' || (firstDropped == '5' && moreFollow);
+        const bool exactHalf = firstDropped == '5' && !moreFollow;
+        if (aboveHalf || (exactHalf && whole % 2 != 0))
+            ++whole;
+    }
+    return value.negative ? -whole : whole;
+}
+
+template <class Integer>
+Result<Integer> ParseInteger(std::string_view text, const NumberFormat& format)
+{
+    const auto value = ReadDecimal(text, format);
+    if (!value)
+        return ErrorKind::NotANumber;
+    const auto whole = NearestWhole(*value);
+    if (!whole)
+        return whole.error();
+    if (whole.value() < std::numeric_limits<Integer>::min() || whole.value() > std::numeric_limits<Integer>::max())
+        return ErrorKind::OutOfRange;
+    return static_cast<Integer>(whole.value());
+}
+
+// With value = 0.digits x 10^point: from 10^309 on it is past the largest real, and below
+// 10^-324 it is under half the smallest subnormal and rounds to zero.
+constexpr std::int64_t kHighestRealPoint = 309;
+constexpr std::int64_t kLowestRealPoint = -323;
+
+// Every halfway point between neighbouring reals has fewer significant digits than this, so
+// digits beyond it matter only as "something nonzero follows".
+constexpr std::size_t kDecisiveDigits = 800;
+
+Result<double> NearestReal(const DecimalValue& value)
+{
+    const double zero = value.negative ? -0.0 : 0.0;
+    if (value.digits.empty())
+        return zero;
+    const std::int64_t point = static_cast<std::int64_t>(value.digits.size()) + value.exponent;
+    if (point > kHighestRealPoint)
+        return ErrorKind::OutOfRange;
+    if (point < kLowestRealPoint)
+        return zero;
+
+    std::string ascii = value.negative ? "-0." : "0.";
+    if (value.digits.size() > kDecisiveDigits) {
+        ascii.append(value.digits, 0, kDecisiveDigits - 1);
+        ascii += '1';
+    } else {
+        ascii += value.digits;
+    }
+    ascii += 'e';
+    char exponentText[24];
+    const auto exponentEnd = std::to_chars(std::begin(exponentText), std::end(exponentText), point).ptr;
+    ascii.append(exponentText, exponentEnd);
+
+    double real = 0;
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), real);
+    // Out of range covers underflow as well; only a magnitude past the largest real is an error.
+    if (error == std::errc::result_out_of_range)
+        return point > 0 ? Result<double>(ErrorKind::OutOfRange) : Result<double>(zero);
+    return real;
+}
+
+}  // namespace
+
+Result<std::int16_t> ParseInteger16(std::string_view text, const NumberFormat& format)
+{
+    return ParseInteger<std::int16_t>(text, format);
+}
+
+Result<std::int32_t> ParseInteger32(std::string_view text, const NumberFormat& format)
+{
+    return ParseInteger<std::int32_t>(text, format);
+}
+
+Result<double> ParseReal(std::string_view text, const NumberFormat& format)
+{
+    const auto value = ReadDecimal(text, format);
+    if (!value)
+        return ErrorKind::NotANumber;
+    return NearestReal(*value);
+}
+
+bool IsNumericText(std::string_view text, const NumberFormat& format)
+{
+    return ReadDecimal(text, format).has_value();
+}
+
+bool IsInteger(std::string_view sInput, bool bAllowLong, const NumberFormat& format)
+{
+    return ParseInteger32(sInput, format).ok() && (bAllowLong || ParseInteger16(sInput, format).ok());
+}
+
+}  // namespace calc

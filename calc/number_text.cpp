@@ -1,0 +1,159 @@
+#include "number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace calc {
+
+namespace {
+
+template <class Integer>
+std::string DecimalDigits(Integer n)
+{
+    std::array<char, 24> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), n).ptr;
+    return std::string(buffer.data(), end);
+}
+
+std::string_view WithoutTrailingZeros(std::string_view digits)
+{
+    return digits.substr(0, digits.find_last_not_of('0') + 1);
+}
+
+// A real rounded to fifteen significant digits: value = d.ddd... x 10^exponent.
+struct SignificantDigits {
+    bool negative = false;
+    std::string digits;  // no trailing zeros, never empty
+    int exponent = 0;
+};
+
+// Rounds to nearest from the exact binary value; the magnitude after rounding may reach the
+// next power of ten, which the exponent then already shows.
+SignificantDigits RoundedToFifteenDigits(double x)
+{
+    std::array<char, 32> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::scientific, 14).ptr;
+    std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+
+    SignificantDigits rounded;
+    rounded.negative = scientific.starts_with('-');
+    if (rounded.negative)
+        scientific.remove_prefix(1);
+    // Layout "d.ddddddddddddddde+xx".
+    const auto e = scientific.find('e');
+    std::string digits(1, scientific[0]);
+    digits += scientific.substr(2, e - 2);
+    rounded.digits = std::string(WithoutTrailingZeros(digits));
+    std::string_view exponentText = scientific.substr(e + 1);
+    const bool negativeExponent = exponentText.starts_with('-');
+    exponentText.remove_prefix(1);
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), rounded.exponent);
+    if (negativeExponent)
+        rounded.exponent = -rounded.exponent;
+    return rounded;
+}
+
+std::string PlainLayout(const SignificantDigits& rounded, std::string_view separator)
+{
+    const auto digitCount = static_cast<int>(rounded.digits.size());
+    if (rounded.exponent < 0)
+        return "0" + std::string(separator) + std::string(static_cast<std::size_t>(-rounded.exponent - 1), '0') + rounded.digits;
+    const int wholeDigits = rounded.exponent + 1;
+    if (digitCount <= wholeDigits)
+        return rounded.digits + std::string(static_cast<std::size_t>(wholeDigits - digitCount), '0');
+    return rounded.digits.substr(0, static_cast<std::size_t>(wholeDigits)) + std::string(separator) +
+           rounded.digits.substr(static_cast<std::size_t>(wholeDigits));
+}
+
+std::string ExponentLayout(const SignificantDigits& rounded, std::string_view separator)
+{
+    std::string text = rounded.digits.substr(0, 1);
+    if (rounded.digits.size() > 1)
+        text += std::string(separator) + rounded.digits.substr(1);
+    text += rounded.exponent < 0 ? "E-" : "E+";
+    const std::string exponentDigits = DecimalDigits(std::abs(rounded.exponent));
+    if (exponentDigits.size() < 2)
+        text += '0';
+    return text + exponentDigits;
+}
+
+// True when x lies exactly halfway between two multiples of 0.01. Such reals are the odd
+// multiples of 1/8, because 0.005 = 1/200 and only the factor 2^3 of 200 has a binary value.
+bool IsHalfwayBetweenHundredths(double x)
+{
+    return std::fmod(std::fabs(x * 8), 2.0) == 1.0;
+}
+
+// x rounded to two decimals as "-W.DD", with an exact tie going away from zero.
+std::string HalfAwayFromZeroFixedTwo(double x)
+{
+    // A tie has a bit worth 1/8, so |x| < 2^50 and these integers are exact.
+    const auto eighths = static_cast<std::uint64_t>(std::fabs(x) * 8);
+    const std::uint64_t hundredths = (eighths * 25 + 1) / 2;
+    return (x < 0 ? "-" : "") + DecimalDigits(hundredths / 100) + "." + DecimalDigits(hundredths % 100 + 100).substr(1);
+}
+
+// x rounded to two decimals as "-W.DD" from its exact binary value; no tie may reach here,
+// since to_chars would send it to even.
+std::string NearestFixedTwo(double x)
+{
+    // Room for the 309 whole digits of the largest real, sign, point and two decimals.
+    std::array<char, 320> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, 2).ptr;
+    std::string_view fixed(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    // A negative that rounds to zero shows no sign.
+    if (fixed.starts_with('-') && fixed.find_first_not_of("-0.") == std::string_view::npos)
+        fixed.remove_prefix(1);
+    return std::string(fixed);
+}
+
+}  // namespace
+
+std::string IntegerText(std::int32_t n)
+{
+    return DecimalDigits(n);
+}
+
+std::string CurrencyText(Currency c, const NumberFormat& format)
+{
+    if (c.count == 0)
+        return "0";
+    // Unsigned, so that the most negative count has a magnitude too.
+    const std::uint64_t magnitude = c.count < 0 ? 0 - static_cast<std::uint64_t>(c.count) : static_cast<std::uint64_t>(c.count);
+    std::string text = c.count < 0 ? "-" : "";
+    text += DecimalDigits(magnitude / 10000);
+    const std::uint64_t fraction = magnitude % 10000;
+    if (fraction != 0) {
+        const std::string fractionDigits = DecimalDigits(fraction + 10000).substr(1);
+        text += format.decimalSeparator;
+        text += WithoutTrailingZeros(fractionDigits);
+    }
+    return text;
+}
+
+std::string RealText(double x, const NumberFormat& format)
+{
+    if (x == 0)
+        return "0";
+    // Callers never pass these; answer the text that the program shows for a missing value.
+    if (!std::isfinite(x))
+        return "n/a";
+    const SignificantDigits rounded = RoundedToFifteenDigits(x);
+    const bool plain = rounded.exponent >= -4 && rounded.exponent < 15;
+    return (rounded.negative ? "-" : "") +
+           (plain ? PlainLayout(rounded, format.decimalSeparator) : ExponentLayout(rounded, format.decimalSeparator));
+}
+
+std::string FixedTwoText(double x, const NumberFormat& format)
+{
+    // Callers never pass these; answer the text that the program shows for a missing value.
+    if (!std::isfinite(x))
+        return "n/a";
+    const std::string fixed = IsHalfwayBetweenHundredths(x) ? HalfAwayFromZeroFixedTwo(x) : NearestFixedTwo(x);
+    const auto point = fixed.find('.');
+    return fixed.substr(0, point) + format.decimalSeparator + fixed.substr(point + 1);
+}
+
+}  // namespace calc

@@ -1,0 +1,303 @@
+#include "number_parse.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "number_test_support.h"
+#include "number_text.h"
+
+namespace calc {
+namespace {
+
+using test_support::Describe;
+using test_support::Localized;
+using test_support::NamedFormat;
+
+constexpr ErrorKind kNotANumber = ErrorKind::NotANumber;
+constexpr ErrorKind kOutOfRange = ErrorKind::OutOfRange;
+
+class NumberParseTest : public ::testing::TestWithParam<NamedFormat> {
+protected:
+    const NumberFormat& format() const { return GetParam().format; }
+    std::string local(std::string_view text) const { return Localized(text, format()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Formats, NumberParseTest, ::testing::ValuesIn(test_support::kFormats),
+                         test_support::FormatName);
+
+struct ParseRow {
+    std::string text;
+    Result<std::int16_t> integer16;
+    Result<std::int32_t> integer32;
+    Result<double> real;
+    bool isInteger;
+};
+
+TEST_P(NumberParseTest, EveryParseAgreesOnTheEdgeCases)
+{
+    const ParseRow rows[] = {
+        {" 7 ", 7, 7, 7.0, true},
+        {"+12", 12, 12, 12.0, true},
+        {"2.5", 2, 2, 2.5, true},
+        {"3.5", 4, 4, 3.5, true},
+        {"-0.5", 0, 0, -0.5, true},
+        {"1e3", 1000, 1000, 1000.0, true},
+        {"1,000", 1000, 1000, 1000.0, true},
+        {"0,26", 26, 26, 26.0, true},
+        {"32767.5", kOutOfRange, 32768, 32767.5, true},
+        {"40000", kOutOfRange, 40000, 40000.0, true},
+        {"3000000000", kOutOfRange, kOutOfRange, 3000000000.0, false},
+        {"1e400", kOutOfRange, kOutOfRange, kOutOfRange, false},
+        {"", kNotANumber, kNotANumber, kNotANumber, false},
+        {"abc", kNotANumber, kNotANumber, kNotANumber, false},
+        {"n/a", kNotANumber, kNotANumber, kNotANumber, false},
+        {"12abc", kNotANumber, kNotANumber, kNotANumber, false},
+        {"1.2.3", kNotANumber, kNotANumber, kNotANumber, false},
+    };
+    for (const auto& row : rows) {
+        const std::string text = local(row.text);
+        SCOPED_TRACE("text \"" + text + "\"");
+        EXPECT_EQ(Describe(ParseInteger16(text, format())), Describe(row.integer16));
+        EXPECT_EQ(Describe(ParseInteger32(text, format())), Describe(row.integer32));
+        EXPECT_EQ(Describe(ParseReal(text, format())), Describe(row.real));
+        EXPECT_EQ(IsInteger(text, true, format()), row.isInteger);
+        EXPECT_EQ(IsNumericText(text, format()), row.real.ok() || row.real.error() != kNotANumber);
+    }
+}
+
+TEST_P(NumberParseTest, SyntaxAcceptsExactlyTheNumberForms)
+{
+    const char* const numbers[] = {
+        "5", "   -5   ", "+.5", ".5", "5.", "-5.e3", "00", "1E5", "1e+5", "1e-5", "1,000.25",
+        "1,0,00", "1,", "1.5E+300", "0e0",
+    };
+    const char* const nonNumbers[] = {
+        "", "   ", "+", "-", ".", ",", ",5", "+,5", "e5", ".e5", "5e", "5e+", "5e-", "1.2.3",
+        "1.000,5", "1e5.5", "1e5e5", "1e,5", "--5", "+-5", "- 5", "5-", "(5)", "$5", "5%", "0x1A",
+        "1 000", "\t5", "5\n", "\u00A05", "5\u00A0", "\u30005", "inf", "nan", "1_000", "\uFF15",
+    };
+    for (const char* number : numbers) {
+        SCOPED_TRACE(local(number));
+        EXPECT_TRUE(IsNumericText(local(number), format()));
+    }
+    for (const char* nonNumber : nonNumbers) {
+        SCOPED_TRACE(local(nonNumber));
+        EXPECT_FALSE(IsNumericText(local(nonNumber), format()));
+        EXPECT_EQ(Describe(ParseReal(local(nonNumber), format())), Describe(kNotANumber));
+        EXPECT_EQ(Describe(ParseInteger32(local(nonNumber), format())), Describe(kNotANumber));
+    }
+}
+
+struct IntegerRow {
+    std::string text;
+    Result<std::int16_t> integer16;
+    Result<std::int32_t> integer32;
+};
+
+TEST_P(NumberParseTest, IntegerParsesRoundTheExactDecimalValueHalfToEven)
+{
+    const std::string thousandZeros(1000, '0');
+    const IntegerRow rows[] = {
+        {"0.5", 0, 0},
+        {"1.5", 2, 2},
+        {"-1.5", -2, -2},
+        {"-2.5", -2, -2},
+        {"2.51", 3, 3},
+        {"2.5000000000", 2, 2},
+        {"25e-1", 2, 2},
+        {"0.35e1", 4, 4},
+        {"-0", 0, 0},
+        // Decided on the text, not on its nearest real, which is exactly 2.5 or 0.5.
+        {"2.50000000000000000001", 3, 3},
+        {"2.49999999999999999999", 2, 2},
+        {"0.50000000000000000000001", 1, 1},
+        {"-0.50000000000000000000001", -1, -1},
+        // The range test comes after rounding.
+        {"32767.4", 32767, 32767},
+        {"32766.5", 32766, 32766},
+        {"-32768.5", -32768, -32768},
+        {"-32769.5", kOutOfRange, -32770},
+        {"2147483646.5", kOutOfRange, 2147483646},
+        {"2147483647.5", kOutOfRange, kOutOfRange},
+        {"-2147483648.5", kOutOfRange, -2147483648},
+        {"-2147483649", kOutOfRange, kOutOfRange},
+        {"9999999999.5", kOutOfRange, kOutOfRange},
+        // Long digit strings and exponents that fit no machine integer.
+        {"00000000000000000000000000012", 12, 12},
+        {std::string(100, '9'), kOutOfRange, kOutOfRange},
+        {"1" + thousandZeros + "e-1000", 1, 1},
+        {"0." + thousandZeros + "15e1001", 2, 2},
+        {"1e999999999999", kOutOfRange, kOutOfRange},
+        {"1e99999999999999999999999999", kOutOfRange, kOutOfRange},
+        {"1e-999999", 0, 0},
+        {"1e-99999999999999999999999999", 0, 0},
+        {"0e999999999999", 0, 0},
+    };
+    for (const auto& row : rows) {
+        const std::string text = local(row.text);
+        SCOPED_TRACE(text.substr(0, 60));
+        EXPECT_EQ(Describe(ParseInteger16(text, format())), Describe(row.integer16));
+        EXPECT_EQ(Describe(ParseInteger32(text, format())), Describe(row.integer32));
+    }
+}
+
+TEST_P(NumberParseTest, IsIntegerAsksForTheSizeRequested)
+{
+    const struct {
+        const char* text;
+        bool allowingLong;
+        bool shortOnly;
+    } rows[] = {
+        {"2.5", true, true},         {"1e3", true, true},         {"-5", true, true},
+        {"-32768", true, true},      {"-32769", true, false},     {"40000", true, false},
+        {"3000000000", false, false}, {"", false, false},          {"n/a", false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(IsInteger(local(row.text), true, format()), row.allowingLong);
+        EXPECT_EQ(IsInteger(local(row.text), false, format()), row.shortOnly);
+    }
+}
+
+TEST_P(NumberParseTest, ParseRealGivesTheCorrectlyRoundedReal)
+{
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    constexpr double kSmallestSubnormal = std::numeric_limits<double>::denorm_min();
+    // Exactly halfway between 1 and the next real up.
+    const std::string halfwayAboveOne = "1.00000000000000011102230246251565404236316680908203125";
+    const struct {
+        std::string text;
+        Result<double> real;
+    } rows[] = {
+        {"0.1", 0.1},
+        {"1,234.5e-2", 12.345},
+        {"123456789012345678901234567890", 123456789012345678901234567890.0},
+        {"9007199254740993", 9007199254740992.0},
+        {"9007199254740993.000000000000000000001", 9007199254740994.0},
+        {halfwayAboveOne, 1.0},
+        {halfwayAboveOne + std::string(2000, '0') + "1", std::nextafter(1.0, 2.0)},
+        {"1.7976931348623157e308", kLargest},
+        {"1.7976931348623158e308", kLargest},
+        {"1.7976931348623159e308", kOutOfRange},
+        {"-1.7976931348623159e308", kOutOfRange},
+        {"1" + std::string(400, '0'), kOutOfRange},
+        {"1e99999999999999999999", kOutOfRange},
+        {"0." + std::string(400, '0') + "1e400", 0.1},
+        // Underflow is no error: subnormals and zero, keeping the sign.
+        {"2.2250738585072011e-308", 2.2250738585072011e-308},
+        {"4.9406564584124654e-324", kSmallestSubnormal},
+        {"2.4703282292062328e-324", kSmallestSubnormal},
+        {"2.4703282292062327e-324", 0.0},
+        {"1e-400", 0.0},
+        {"-1e-400", -0.0},
+        {"1e-99999999999999999999", 0.0},
+        {"0." + std::string(1'000'000, '0') + "1", 0.0},
+        {"-0", -0.0},
+        {"-0.000e5", -0.0},
+        {"+0", 0.0},
+    };
+    for (const auto& row : rows) {
+        const std::string text = local(row.text);
+        SCOPED_TRACE(text.substr(0, 60));
+        EXPECT_EQ(Describe(ParseReal(text, format())), Describe(row.real));
+    }
+}
+
+TEST(NumberParseGroupingTest, NoGroupingWhenTheThousandsSeparatorIsEmptyOrTheDecimalOne)
+{
+    const NumberFormat withoutThousands{".", ""};
+    EXPECT_EQ(Describe(ParseReal("1000.5", withoutThousands)), "1000.5");
+    EXPECT_FALSE(IsNumericText("1,000", withoutThousands));
+
+    const NumberFormat commaForBoth{",", ","};
+    EXPECT_EQ(Describe(ParseReal("1,5", commaForBoth)), "1.5");
+    EXPECT_EQ(Describe(ParseInteger32("1,5", commaForBoth)), "2");
+    EXPECT_FALSE(IsNumericText("1,000,5", commaForBoth));
+}
+
+TEST(NumberParseGroupingTest, MultiByteSeparatorMustBeWhole)
+{
+    const NumberFormat narrowSpace{",", "\u202F"};
+    EXPECT_EQ(Describe(ParseInteger32("1\u202F234\u202F567", narrowSpace)), "1234567");
+    // The first two bytes of U+202F, then digits.
+    EXPECT_FALSE(IsNumericText("1\xE2\x80" "000", narrowSpace));
+    // A no-break space is another character.
+    EXPECT_FALSE(IsNumericText("1\u00A0000", narrowSpace));
+}
+
+std::string RandomDigits(std::mt19937_64& random, std::size_t count)
+{
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::string digits;
+    for (std::size_t i = 0; i < count; ++i)
+        digits += static_cast<char>('0' + digit(random));
+    return digits;
+}
+
+// Groups of three from the right, joined by the thousands separator.
+std::string Grouped(const std::string& digits, const std::string& separator)
+{
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += separator;
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+double ReadCText(const std::string& text)
+{
+    double real = 0;
+    std::from_chars(text.data(), text.data() + text.size(), real);
+    return real;
+}
+
+TEST(NumberRoundTripProperty, ParseRealAndRealTextMatchAnIndependentReading)
+{
+    std::mt19937_64 random(20240611);
+    const NumberFormat format{",", "\u202F"};
+
+    // Random decimal texts in the user's format against the same number written for "C".
+    std::uniform_int_distribution<std::size_t> digitCount(0, 25);
+    // Kept clear of overflow and underflow, which the tables cover.
+    std::uniform_int_distribution<int> exponent(-280, 280);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string whole = RandomDigits(random, digitCount(random));
+        const std::string fraction = RandomDigits(random, digitCount(random) + (whole.empty() ? 1 : 0));
+        const std::string sign = random() % 2 ? "-" : "";
+        const std::string power = test_support::DescribeValue(exponent(random));
+        const std::string cText = sign + (whole.empty() ? "0" : whole) + "." + fraction + "e" + power;
+        const std::string userText = sign + Grouped(whole, format.thousandsSeparator) + "," + fraction + "E" + power;
+        SCOPED_TRACE(userText);
+        const auto parsed = ParseReal(userText, format);
+        ASSERT_TRUE(parsed.ok());
+        ASSERT_EQ(Describe(parsed), test_support::DescribeValue(ReadCText(cText)));
+    }
+
+    // Random reals of every magnitude: the text read back lies within half a unit of its
+    // fifteenth significant digit.
+    for (int i = 0; i < 20000; ++i) {
+        const double x = std::bit_cast<double>(random());
+        if (!std::isfinite(x) || x == 0)
+            continue;
+        const std::string text = RealText(x, NumberFormat{".", ","});
+        SCOPED_TRACE(text);
+        const double back = ReadCText(text);
+        const double halfUnit = 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 14);
+        // Reading the text back rounds once more, by up to half a unit in the last place.
+        const double halfUlp = 0.5 * (std::nextafter(std::fabs(x), INFINITY) - std::fabs(x));
+        ASSERT_LE(std::fabs(back - x), (halfUnit + halfUlp) * (1 + 1e-9)) << test_support::DescribeValue(x);
+        ASSERT_EQ(Describe(ParseReal(RealText(x, format), format)), test_support::DescribeValue(back));
+    }
+}
+
+}  // namespace
+}  // namespace calc
