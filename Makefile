@@ -1,7 +1,7 @@
 # The two commands a fresh Debian machine needs: `make run` and `make test`.
 BUILD ?= build
 
-.PHONY: setup build run test
+.PHONY: setup build run test bench
 
 setup:
 	tools/setup.sh
@@ -13,5 +13,8 @@ build: setup
 run: build
 	$(BUILD)/tarvosk
 
-test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$$(nproc)
+test: setup
+	tools/test.sh
+
+bench: build
+	bench/run.sh $(BUILD)
