@@ -1,0 +1,92 @@
+#include "help_window.h"
+
+#include "twips.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icon/tarvosk-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const QRect &box)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(box);
+    return label;
+}
+
+// A one-line box that comes out a few pixels short for its text in the current font gets the
+// width it needs, growing to the right so the left edges stay in line.
+QLabel *MakeLineLabel(QWidget *parent, const char *name, const QString &text, const QRect &box)
+{
+    QLabel *label = MakeLabel(parent, name, text, box);
+    const int needed = label->sizeHint().width();
+    if (needed > box.width())
+        label->resize(needed, box.height());
+    return label;
+}
+
+} // namespace
+
+Form2::Form2()
+{
+    setWindowTitle(QStringLiteral("Distance Ratio Help"));
+    setWindowIcon(ProgramIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    Label1 = MakeLineLabel(this, "Label1", QStringLiteral("Distance Ratio:"),
+                           TwipsRect(120, 120, 1215, 255));
+    Label2 = MakeLabel(this, "Label2",
+                       QStringLiteral("The distance ratio detirmines how far or near a city is to "
+                                      "the respected capitals. For example, your capital is "
+                                      "Thebes, and the AI's capital is Moscow. You just took "
+                                      "Kiev. The distance ratio is how close/near Kiev is between "
+                                      "Thebes and Moscow. The closer it is to you, the higher "
+                                      "the number."),
+                       TwipsRect(120, 360, 4575, 1095));
+    Label2->setWordWrap(true);
+    Label3 = MakeLineLabel(this, "Label3", QStringLiteral("Example:"),
+                           TwipsRect(1920, 1560, 855, 255));
+    Label4 = MakeLineLabel(this, "Label4", QStringLiteral("64 tiles seperate Moscow from Thebes."),
+                           TwipsRect(480, 1920, 3735, 255));
+    Label5 = MakeLineLabel(this, "Label5", QStringLiteral("Kiev is on tile 32 of the line."),
+                           TwipsRect(480, 2160, 3735, 255));
+    Label6 = MakeLineLabel(this, "Label6", QStringLiteral("Kiev would have a value of 1."),
+                           TwipsRect(480, 2400, 3735, 255));
+    Label7 = MakeLineLabel(this, "Label7",
+                           QStringLiteral("Suppose Minsk is closer, on tile 16 from your capital"),
+                           TwipsRect(480, 2640, 3735, 255));
+    Label8 = MakeLineLabel(this, "Label8", QStringLiteral("It gets a value of 1:3."),
+                           TwipsRect(480, 2880, 3735, 255));
+    Label9 = MakeLineLabel(this, "Label9",
+                           QStringLiteral("Riga is on tile 48, so it has a value of 3"),
+                           TwipsRect(480, 3120, 3735, 255));
+
+    Command1 = new QPushButton(QStringLiteral("Close"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(TwipsRect(1680, 3600, 1575, 375));
+    Command1->setFocus();
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1Click);
+
+    // Only the first size; the user may resize, the controls stay where they are.
+    resize(TwipsSize(4830, 4110));
+}
+
+void Form2::Command1Click()
+{
+    // Hidden, not destroyed. A bare hide() would leave the program running with nothing on the
+    // screen when the main window is already closed; close() takes part in Qt's last-window check.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    close();
+    setAttribute(Qt::WA_DeleteOnClose, true);
+}
