@@ -1,0 +1,602 @@
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+
+#include "fonts.h"
+#include "help_window.h"
+#include "main_window.h"
+
+namespace {
+
+struct Warning {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttonCount = 0;
+    Qt::WindowModality modality = Qt::NonModal;
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    cFlip* window = nullptr;
+
+    template <class T = QWidget>
+    T* Control(const char* name) const
+    {
+        T* control = window->findChild<T*>(QLatin1String(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+    QLineEdit* Box(const char* name) const { return Control<QLineEdit>(name); }
+    QAbstractButton* Option(const char* group, int index) const
+    {
+        return Control<QButtonGroup>(group)->button(index);
+    }
+
+    void Type(const char* box, const QString& text)
+    {
+        QLineEdit* edit = Box(box);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        // Key events carry the text, so that any script can be typed.
+        for (const QChar character : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+            QApplication::sendEvent(edit, &press);
+        }
+    }
+
+    // Opens the tile list and clicks the row, as a player picks it.
+    void PickTiles(int row)
+    {
+        auto* combo = Control<QComboBox>("AItile");
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        QTRY_VERIFY(view->isVisible());
+        const QRect rowRect = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowRect.center());
+        QTRY_VERIFY(!view->isVisible());
+        // The offscreen platform leaves the closed list active; a window manager would not.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    // Clicks "Calculate" and answers the warning it shows, if any.
+    std::optional<Warning> Calculate()
+    {
+        std::optional<Warning> seen;
+        QTimer::singleShot(0, this, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = Warning{box->windowTitle(), box->text(), box->icon(),
+                           static_cast<int>(box->buttons().size()), box->windowModality()};
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        QTest::mouseClick(Control<QPushButton>("CalcStat"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        if (seen) {
+            window->activateWindow();
+            [this] { QVERIFY(QTest::qWaitForWindowActive(window)); }();
+        }
+        return seen;
+    }
+
+    // Runs the event loop until the program ends by itself; 1 when it was still running.
+    static int RunProgram()
+    {
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        watchdog.start(3000);
+        return QApplication::exec();
+    }
+
+    static Form2* HelpWindow()
+    {
+        for (QWidget* topLevel : QApplication::topLevelWidgets())
+            if (auto* help = qobject_cast<Form2*>(topLevel))
+                return help;
+        return nullptr;
+    }
+
+    QStringList ResultTexts() const
+    {
+        return {Box("PercentBox")->text(), Box("TroopBox")->text(), Box("nFlip")->text()};
+    }
+
+    void EnterCity(const QStringList& texts)
+    {
+        const char* boxes[] = {"Normal", "Garrisons", "Resister", "AICulture", "YourCulture",
+                               "dRatio"};
+        for (int i = 0; i < 6; ++i)
+            Type(boxes[i], texts[i]);
+    }
+
+private slots:
+    void initTestCase() { QApplication::setFont(DialogFont()); }
+
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        window = new cFlip;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+    }
+
+    void freshWindow()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tarvosk II - Quennith v1.01"));
+        QCOMPARE(window->geometry(), QRect(361, 47, 342, 358));
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        const Qt::WindowFlags flags = window->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QVERIFY(!window->windowIcon().isNull());
+
+        for (const char* name : {"Normal", "Resister", "AICulture", "YourCulture", "Garrisons",
+                                 "dRatio", "PercentBox", "TroopBox", "nFlip", "Text8"})
+            QVERIFY2(Box(name)->text().isEmpty(), name);
+        QCOMPARE(Control<QComboBox>("AItile")->currentText(), QStringLiteral("# of Tiles"));
+        QCOMPARE(Control<QComboBox>("AItile")->currentIndex(), -1);
+        QCOMPARE(Control<QComboBox>("AItile")->count(), 13);
+        QCOMPARE(Control<QComboBox>("AItile")->itemText(12), QStringLiteral("12"));
+        QVERIFY(!Control<QButtonGroup>("CityCulture")->checkedButton());
+        QVERIFY(!Control<QButtonGroup>("CityStatus")->checkedButton());
+        QCOMPARE(Control<QLabel>("TurnNum")->text(), QStringLiteral("0"));
+        QCOMPARE(Control<QScrollBar>("ScrollValue")->value(), 1);
+        QVERIFY(!Control("ratioForm")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), Box("Normal"));
+
+        const calc::FlipState& state = window->flipState();
+        QCOMPARE(state.cultureFactor, 1);
+        QCOMPARE(state.statusFactor.count, 10000);
+        QCOMPARE(state.aiTiles, 0);
+        QCOMPARE(state.distanceBase.count, 20000000);
+        QCOMPARE(state.distanceRatio, 1.0);
+    }
+
+    void geometry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<QString>("caption");
+        const struct {
+            const char* name;
+            QRect twips;
+            const char* caption;
+        } rows[] = {
+            {"Label14", {120, 120, 1935, 255}, "Non-Resisting Foreigners"},
+            {"Normal", {2400, 120, 1335, 285}, ""},
+            {"Label15", {120, 480, 1575, 255}, "Resisting Foreigners"},
+            {"Resister", {2400, 480, 1335, 285}, ""},
+            {"Label16", {120, 840, 1815, 255}, "City tiles under AI control"},
+            {"AItile", {2400, 840, 1335, 315}, "# of Tiles"},
+            {"Label19", {120, 1200, 1335, 255}, "Total AI Culture"},
+            {"AICulture", {2400, 1200, 1335, 285}, ""},
+            {"Label20", {120, 1560, 1335, 255}, "Your Total Culture"},
+            {"YourCulture", {2400, 1560, 1335, 285}, ""},
+            {"Label21", {120, 1920, 1335, 255}, "Garrisoned Units"},
+            {"Garrisons", {2400, 1920, 1335, 285}, ""},
+            {"Label22", {120, 2280, 1335, 255}, "Distance Ratio"},
+            {"dRatio", {2400, 2280, 1335, 285}, ""},
+            {"cmdDistance", {3960, 2280, 975, 255}, "Find Ratio"},
+            {"Label17", {120, 2640, 2175, 255}, "Enemy city had more culture?"},
+            {"Frame5", {2400, 2640, 1335, 255}, ""},
+            {"CityCulture_0", {0, 0, 615, 255}, "Yes"},
+            {"CityCulture_1", {720, 0, 615, 255}, "No"},
+            {"Command1", {3960, 2640, 975, 255}, "Ratio Help"},
+            {"Label18", {3960, 120, 975, 255}, "City Status"},
+            {"CityStatus_0", {3960, 480, 975, 255}, "WLTKD"},
+            {"CityStatus_1", {3960, 840, 975, 255}, "Normal"},
+            {"CityStatus_2", {3960, 1200, 975, 255}, "Rioting"},
+            {"CalcStat", {240, 3120, 1095, 375}, "Calculate"},
+            {"Label23", {1440, 3120, 2295, 375}, "Flip Risk Percentage"},
+            {"Label43", {3840, 3120, 255, 375}, "%"},
+            {"PercentBox", {4080, 3120, 855, 405}, ""},
+            {"Garrisonlist", {1440, 3600, 2295, 375}, "Required Garrison"},
+            {"TroopBox", {4080, 3600, 855, 375}, ""},
+            {"Text8", {360, 3600, 735, 285}, ""},
+            {"Frame2", {120, 4080, 4815, 1215}, "Cumulative Flip Chance"},
+            {"Label24", {120, 360, 615, 375}, "Turn:"},
+            {"TurnNum", {720, 360, 495, 375}, "0"},
+            {"nFlip", {1440, 360, 855, 375}, ""},
+            {"ScrollValue", {120, 840, 4575, 255}, ""},
+            {"ratioForm", {120, 5520, 4815, 3255}, ""},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << row.name << row.twips << row.caption;
+    }
+
+    // Every control at its place, with its caption, and the caption fits its box.
+    void geometry()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        QFETCH(QString, caption);
+        auto* control = window->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15,
+                                            twips.height() / 15));
+        QString shown;
+        int room = control->width();
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            shown = label->text();
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+            shown = button->text();
+            room -= 2 * control->style()->pixelMetric(QStyle::PM_ButtonMargin) / 2;
+        } else if (auto* option = qobject_cast<QRadioButton*>(control)) {
+            shown = option->text();
+            room -= control->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                    control->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        } else if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+            shown = frame->title();
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            shown = combo->currentText();
+        }
+        QCOMPARE(shown, caption);
+        if (!caption.isEmpty()) {
+            const int needed = QFontMetrics(control->font()).horizontalAdvance(caption);
+            QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 needs %2 of %3")
+                                                    .arg(name).arg(needed).arg(room)));
+        }
+    }
+
+    void captionFonts()
+    {
+        for (const char* name : {"Label23", "Label43", "Garrisonlist", "Label24", "TurnNum"})
+            QCOMPARE(Control(name)->font().pointSizeF(), 12.0);
+        for (const char* name : {"Label14", "Normal", "Frame2", "nFlip"})
+            QCOMPARE(Control(name)->font().pointSizeF(), 8.0);
+    }
+
+    void tabWalk()
+    {
+        const QStringList expected = {"Resister",     "AItile",     "AICulture",  "YourCulture",
+                                      "Garrisons",    "dRatio",     "cmdDistance", "CityCulture_0",
+                                      "CityStatus_0", "CalcStat",   "ScrollValue", "Command1",
+                                      "PercentBox",   "TroopBox",   "nFlip",       "Text8",
+                                      "Normal"};
+        for (const QString& next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            // The editable combo box's text field holds the focus for it.
+            if (focus && focus->parentWidget() && qobject_cast<QComboBox*>(focus->parentWidget()))
+                focus = focus->parentWidget();
+            QVERIFY(focus);
+            QCOMPARE(focus->objectName(), next);
+        }
+        QVERIFY(!Control<QButtonGroup>("CityCulture")->checkedButton());
+        QVERIFY(!Control<QButtonGroup>("CityStatus")->checkedButton());
+    }
+
+    void tabStopFollowsTheSelectedOption()
+    {
+        QTest::mouseClick(Option("CityStatus", 2), Qt::LeftButton);
+        Box("Garrisons")->setFocus();
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CityStatus_2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CityStatus_1"));
+        QCOMPARE(window->flipState().statusFactor.count, 10000);
+    }
+
+    void workedExamples_data()
+    {
+        QTest::addColumn<QStringList>("entries");  // Normal, Garrisons, Resister, AI, yours, ratio
+        QTest::addColumn<int>("tiles");
+        QTest::addColumn<int>("culture");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("troops");
+        QTest::addColumn<QString>("percent");
+        QTest::newRow("A") << QStringList{"3", "2", "1", "1200", "800", "0.26"} << 4 << 1 << 1
+                           << "13.5" << "2.2115";
+        QTest::newRow("C") << QStringList{"2", "40", "3", "900", "1000", "0.5"} << 6 << 1 << 2
+                           << "25.2" << "-1.48";
+        QTest::newRow("F") << QStringList{"4", "1", "2", "1500", "1000", "0.0123456789"} << 3 << 1
+                           << 1 << "16.5" << "62.7749";
+        QTest::newRow("B") << QStringList{"5", "1", "2", "3000", "2000", "1.5"} << 2 << 0 << 0
+                           << "16.5" << "0.5167";
+    }
+
+    void workedExamples()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(int, tiles);
+        QFETCH(int, culture);
+        QFETCH(int, status);
+        QFETCH(QString, troops);
+        QFETCH(QString, percent);
+        EnterCity(entries);
+        PickTiles(tiles);
+        QTest::mouseClick(Option("CityCulture", culture), Qt::LeftButton);
+        QTest::mouseClick(Option("CityStatus", status), Qt::LeftButton);
+        QCOMPARE(Calculate(), std::nullopt);
+        QCOMPARE(ResultTexts(), (QStringList{percent, troops, percent}));
+        QCOMPARE(Box("Normal")->text(), entries[0]);
+    }
+
+    void decimalComma()
+    {
+        cleanup();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        window = new cFlip;
+        window->show();
+        EnterCity({"3", "2", "1", "1.200", "800", "0,26"});
+        PickTiles(4);
+        QCOMPARE(Calculate(), std::nullopt);
+        QCOMPARE(ResultTexts(), (QStringList{"2,2115", "13,5", "2,2115"}));
+        Control<QScrollBar>("ScrollValue")->setValue(2);
+        QCOMPARE(Box("nFlip")->text(), QStringLiteral("4,3740926775"));
+    }
+
+    void eachFailingStepWarnsAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("tiles");
+        QTest::addColumn<QString>("message");
+        const QString tail = QStringLiteral(" is not recognised as an integer.");
+        QTest::newRow("non-resisting empty")
+            << "Normal" << "" << 4
+            << "Please re-enter the number of non-resisting foreign citizens, \"\"" + tail;
+        QTest::newRow("non-resisting range")
+            << "Normal" << "101" << 4
+            << "Please re-enter the number of non-resisting foreign citizens, you must enter an "
+               "integer between 0 and 100.";
+        QTest::newRow("resisting letters")
+            << "Resister" << " x1" << 4
+            << "Please re-enter the number of resisting foreign citizens, \" x1\"" + tail;
+        QTest::newRow("resisting range")
+            << "Resister" << "-1" << 4
+            << "Please re-enter the number of resisting foreign citizens, you must enter an "
+               "integer between 0 and 100.";
+        QTest::newRow("AI culture beyond 32 bits")
+            << "AICulture" << "3000000000" << 4
+            << "Please re-enter the total culture of the AI civ, \"3000000000\"" + tail;
+        QTest::newRow("AI culture range")
+            << "AICulture" << "0" << 4
+            << "Please re-enter the total culture of the AI civ, you must enter an integer "
+               "greater than 0 and not greater than 500000.";
+        QTest::newRow("your culture")
+            << "YourCulture" << QString::fromUtf8("\u00e9\u4e2d") << 4
+            << QString::fromUtf8("Please re-enter your total culture, \"\u00e9\u4e2d\"") + tail;
+        QTest::newRow("your culture range")
+            << "YourCulture" << "500001" << 4
+            << "Please re-enter your total culture, you must enter an integer greater than 0 and "
+               "not greater than 500000.";
+        QTest::newRow("garrison")
+            << "Garrisons" << "1.2.3" << 4
+            << "Please re-enter the number of garrisoned units, \"1.2.3\"" + tail;
+        QTest::newRow("garrison range")
+            << "Garrisons" << "1001" << 4
+            << "Please re-enter the number of garrisoned units, you must enter an integer "
+               "between 0 and 1000.";
+    }
+
+    void eachFailingStepWarnsAndChangesNothing()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, tiles);
+        QFETCH(QString, message);
+        EnterCity({"3", "2", "1", "1200", "800", "0.26"});
+        PickTiles(tiles);
+        QCOMPARE(Calculate(), std::nullopt);
+        const QStringList before = ResultTexts();
+        const calc::FlipState stateBefore = window->flipState();
+
+        Type(box.toLatin1().constData(), typed);
+        Type("dRatio", "0.5");
+        const auto warning = Calculate();
+        QVERIFY(warning);
+        QCOMPARE(warning->text, message);
+        QCOMPARE(warning->title, QStringLiteral("Tarvosk II: Quennith"));
+        QCOMPARE(warning->icon, QMessageBox::Warning);
+        QCOMPARE(warning->buttonCount, 1);
+        QCOMPARE(warning->modality, Qt::ApplicationModal);
+        QCOMPARE(ResultTexts(), before);
+        QCOMPARE(Box(box.toLatin1().constData())->text(), typed);
+        QCOMPARE(window->flipState().distanceRatio, stateBefore.distanceRatio);
+        QCOMPARE(window->flipState().nonResisting, stateBefore.nonResisting);
+        QCOMPARE(QApplication::focusWidget(), Control("CalcStat"));
+    }
+
+    void freshWindowWarnsForTheFirstEntry()
+    {
+        const auto warning = Calculate();
+        QVERIFY(warning);
+        QVERIFY(warning->text.startsWith(
+            "Please re-enter the number of non-resisting foreign citizens, \"\""));
+        QCOMPARE(ResultTexts(), (QStringList{"", "", ""}));
+    }
+
+    void ratioThatCannotBeUsed_data()
+    {
+        QTest::addColumn<QString>("ratio");
+        for (const char* ratio : {"", "n/a", "0", "1e-9", "5e11", "1e999"})
+            QTest::newRow(ratio) << QString::fromLatin1(ratio);
+    }
+
+    void ratioThatCannotBeUsed()
+    {
+        QFETCH(QString, ratio);
+        EnterCity({"3", "2", "1", "1200", "800", "0.26"});
+        PickTiles(4);
+        QCOMPARE(Calculate(), std::nullopt);
+        const QStringList before = ResultTexts();
+        Type("dRatio", ratio);
+        Type("Normal", "7");
+        QCOMPARE(Calculate(), std::nullopt);
+        QCOMPARE(ResultTexts(), before);
+        QCOMPARE(window->flipState().nonResisting, 3);
+        QCOMPARE(window->flipState().distanceRatio, 0.26);
+        QCOMPARE(QApplication::focusWidget(), Box("dRatio"));
+        QCOMPARE(Box("dRatio")->selectedText(), ratio);
+        QCOMPARE(Box("Normal")->text(), QStringLiteral("7"));
+    }
+
+    void cumulativeChance_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QList<int>>("turns");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("25") << QStringList{"5", "0", "0", "1", "1", "0.01"} << QList<int>{1, 2, 3, 4}
+                            << QStringList{"25", "43.75", "57.8125", "68.359375"};
+        QTest::newRow("150") << QStringList{"30", "0", "0", "1", "1", "0.01"}
+                             << QList<int>{2, 3, 4, 1}
+                             << QStringList{"75", "112.5", "93.75", "150"};
+        QTest::newRow("300") << QStringList{"60", "0", "0", "1", "1", "0.01"} << QList<int>{2, 3}
+                             << QStringList{"-300", "900"};
+        QTest::newRow("12.3457") << QStringList{"1", "0", "0", "1", "1", "0.00405"}
+                                 << QList<int>{2, 1}
+                                 << QStringList{"23.1672369151", "12.3457"};
+        QTest::newRow("beyond the reals")
+            << QStringList{"100", "0", "0", "1", "1", "0.000001"} << QList<int>{100, 1}
+            << QStringList{"n/a", "5000000"};
+    }
+
+    void cumulativeChance()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QList<int>, turns);
+        QFETCH(QStringList, shown);
+        auto* slider = Control<QScrollBar>("ScrollValue");
+        slider->setValue(5);
+        EnterCity(entries);
+        QCOMPARE(Calculate(), std::nullopt);
+        // A calculation shows the per-turn figure whatever the slider says.
+        QCOMPARE(Box("nFlip")->text(), Box("PercentBox")->text());
+        QCOMPARE(Control<QLabel>("TurnNum")->text(), QStringLiteral("5"));
+        for (qsizetype i = 0; i < turns.size(); ++i) {
+            slider->setValue(turns[i]);
+            QCOMPARE(Control<QLabel>("TurnNum")->text(), QString::number(turns[i]));
+            QCOMPARE(Box("nFlip")->text(), shown[i]);
+        }
+    }
+
+    void sliderBeforeAnyCalculationAndWhileDragged()
+    {
+        auto* slider = Control<QScrollBar>("ScrollValue");
+        slider->setSliderDown(true);
+        slider->setSliderPosition(7);
+        QCOMPARE(Control<QLabel>("TurnNum")->text(), QStringLiteral("7"));
+        QCOMPARE(Box("nFlip")->text(), QStringLiteral("0"));
+        slider->setSliderPosition(9);
+        QCOMPARE(Control<QLabel>("TurnNum")->text(), QStringLiteral("9"));
+        Box("nFlip")->setText("typed");
+        slider->setSliderDown(false);
+        QCOMPARE(slider->value(), 9);
+        QCOMPARE(Box("nFlip")->text(), QStringLiteral("0"));
+    }
+
+    void typedTextIsNeverRead()
+    {
+        PickTiles(4);
+        auto* tiles = Control<QComboBox>("AItile");
+        tiles->lineEdit()->setFocus();
+        tiles->lineEdit()->selectAll();
+        QTest::keyClicks(tiles->lineEdit(), "9");
+        QTest::keyClick(tiles->lineEdit(), Qt::Key_Return);
+        QCOMPARE(tiles->currentText(), QStringLiteral("9"));
+        QCOMPARE(window->flipState().aiTiles, 4);
+        PickTiles(4);
+        QCOMPARE(window->flipState().aiTiles, 4);
+        PickTiles(0);
+        QCOMPARE(window->flipState().aiTiles, 0);
+
+        Type("PercentBox", "x");
+        Type("TroopBox", "y");
+        Type("nFlip", "z");
+        EnterCity({"3", "2", "1", "1200", "800", "0.26"});
+        PickTiles(4);
+        QCOMPARE(Calculate(), std::nullopt);
+        QCOMPARE(ResultTexts(), (QStringList{"2.2115", "13.5", "2.2115"}));
+    }
+
+    void optionsSetFactorsWithinTheirGroup()
+    {
+        QTest::mouseClick(Option("CityCulture", 0), Qt::LeftButton);
+        QCOMPARE(window->flipState().cultureFactor, 2);
+        QTest::mouseClick(Option("CityStatus", 0), Qt::LeftButton);
+        QCOMPARE(window->flipState().statusFactor.count, 5000);
+        QTest::mouseClick(Option("CityCulture", 1), Qt::LeftButton);
+        QCOMPARE(window->flipState().cultureFactor, 1);
+        QVERIFY(Option("CityStatus", 0)->isChecked());
+        QVERIFY(!Option("CityCulture", 0)->isChecked());
+        QTest::mouseClick(Option("CityStatus", 2), Qt::LeftButton);
+        QCOMPARE(window->flipState().statusFactor.count, 20000);
+        QVERIFY(Option("CityCulture", 1)->isChecked());
+    }
+
+    void accessibleNames()
+    {
+        const std::pair<const char*, const char*> names[] = {
+            {"Normal", "Non-Resisting Foreigners"}, {"AItile", "City tiles under AI control"},
+            {"dRatio", "Distance Ratio"},          {"PercentBox", "Flip Risk Percentage"},
+            {"TroopBox", "Required Garrison"},     {"nFlip", "Cumulative Flip Chance"},
+            {"ScrollValue", "Turn"},               {"Frame5", "Enemy city had more culture?"},
+        };
+        for (const auto& [control, name] : names)
+            QCOMPARE(Control(control)->accessibleName(), QString::fromLatin1(name));
+        QVERIFY(Box("Text8")->accessibleName().isEmpty());
+    }
+
+    // Closing the main window while the help window is on the screen leaves the program
+    // running until the help window closes too.
+    void closingEndsTheProgramUnlessAHelpWindowIsShown()
+    {
+        QTest::mouseClick(Control<QPushButton>("Command1"), Qt::LeftButton);
+        QPointer<Form2> help = HelpWindow();
+        QVERIFY(help && help->isVisible());
+        bool runningAfterMainClosed = false;
+        QTimer::singleShot(0, window, [this] { window->close(); });
+        QTimer::singleShot(200, help, [&] {
+            runningAfterMainClosed = true;
+            help->close();
+        });
+        QCOMPARE(RunProgram(), 0);
+        QVERIFY(runningAfterMainClosed);
+    }
+
+    void hiddenHelpWindowDoesNotKeepTheProgram()
+    {
+        QTest::mouseClick(Control<QPushButton>("Command1"), Qt::LeftButton);
+        Form2* help = HelpWindow();
+        QVERIFY(help);
+        QTest::mouseClick(help->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QVERIFY(!help->isVisible());
+        QTimer::singleShot(0, window, [this] { window->close(); });
+        QCOMPARE(RunProgram(), 0);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,492 @@
+#include "main_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "banner_window.h"
+#include "cumulative_chance.h"
+#include "entry_check.h"
+#include "fonts.h"
+#include "help_window.h"
+#include "number_settings.h"
+#include "number_text.h"
+#include "sample_window.h"
+#include "twips.h"
+
+namespace {
+
+const QString kWarningTitle = QStringLiteral("Tarvosk II: Quennith");
+const QString kBannerWord = QStringLiteral("Tarvosk");
+const QString kNotAvailable = QStringLiteral("n/a");
+
+template <class Control>
+Control* Place(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& caption,
+                   const QRect& geometry)
+{
+    auto* label = Place<QLabel>(parent, name, geometry);
+    label->setText(caption);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QLineEdit* PlaceTextBox(QWidget* parent, const char* name, const QRect& geometry,
+                        const QString& text = QString())
+{
+    auto* box = Place<QLineEdit>(parent, name, geometry);
+    box->setText(text);
+    return box;
+}
+
+QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& caption,
+                         const QRect& geometry)
+{
+    auto* button = Place<QPushButton>(parent, name, geometry);
+    button->setText(caption);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QRadioButton* PlaceOption(QWidget* parent, QButtonGroup* group, int index, const QString& caption,
+                          const QRect& geometry)
+{
+    const QByteArray name = group->objectName().toLatin1() + '_' + QByteArray::number(index);
+    auto* option = Place<QRadioButton>(parent, name.constData(), geometry);
+    option->setText(caption);
+    group->addButton(option, index);
+    return option;
+}
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+// The Enter key in the tile list's text field would otherwise pick the row that matches the
+// typed text; only a pick from the list may set the tiles.
+class SwallowEnter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+cFlip::cFlip(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("cFlip"));
+    setWindowTitle(QStringLiteral("Tarvosk II - Quennith v1.01"));
+    setWindowIcon(QIcon(QStringLiteral(":/icon/tarvosk-32.png")));
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    state_.LoadDefaults();
+
+    BuildEntries();
+    BuildResults();
+    BuildCumulativeFrame();
+    BuildDistancePanel();
+    SetTabOrder();
+    SetAccessibleNames();
+
+    setGeometry(361, 47, 342, kShortHeight);
+    setFixedSize(342, kShortHeight);
+    Normal->setFocus();
+}
+
+cFlip::~cFlip()
+{
+    // The help and banner windows have no owner; they go with the program.
+    delete helpWindow_.data();
+    delete bannerWindow_.data();
+}
+
+void cFlip::BuildEntries()
+{
+    Label14 = PlaceLabel(this, "Label14", QStringLiteral("Non-Resisting Foreigners"),
+                         TwipsRect(120, 120, 1935, 255));
+    Normal = PlaceTextBox(this, "Normal", TwipsRect(2400, 120, 1335, 285));
+    Label15 = PlaceLabel(this, "Label15", QStringLiteral("Resisting Foreigners"),
+                         TwipsRect(120, 480, 1575, 255));
+    Resister = PlaceTextBox(this, "Resister", TwipsRect(2400, 480, 1335, 285));
+    Label16 = PlaceLabel(this, "Label16", QStringLiteral("City tiles under AI control"),
+                         TwipsRect(120, 840, 1815, 255));
+    AItile = Place<QComboBox>(this, "AItile", TwipsRect(2400, 840, 1335, 315));
+    AItile->setEditable(true);
+    AItile->setInsertPolicy(QComboBox::NoInsert);
+    AItile->setCompleter(nullptr);
+    AItile->setMaxVisibleItems(13);
+    for (int row = 0; row <= 12; ++row)
+        AItile->addItem(QString::number(row));
+    AItile->setCurrentIndex(-1);
+    AItile->setEditText(QStringLiteral("# of Tiles"));
+    AItile->lineEdit()->installEventFilter(new SwallowEnter(AItile));
+    connect(AItile, &QComboBox::activated, this, &cFlip::AItileClick);
+
+    Label19 = PlaceLabel(this, "Label19", QStringLiteral("Total AI Culture"),
+                         TwipsRect(120, 1200, 1335, 255));
+    AICulture = PlaceTextBox(this, "AICulture", TwipsRect(2400, 1200, 1335, 285));
+    Label20 = PlaceLabel(this, "Label20", QStringLiteral("Your Total Culture"),
+                         TwipsRect(120, 1560, 1335, 255));
+    YourCulture = PlaceTextBox(this, "YourCulture", TwipsRect(2400, 1560, 1335, 285));
+    Label21 = PlaceLabel(this, "Label21", QStringLiteral("Garrisoned Units"),
+                         TwipsRect(120, 1920, 1335, 255));
+    Garrisons = PlaceTextBox(this, "Garrisons", TwipsRect(2400, 1920, 1335, 285));
+    Label22 = PlaceLabel(this, "Label22", QStringLiteral("Distance Ratio"),
+                         TwipsRect(120, 2280, 1335, 255));
+    dRatio = PlaceTextBox(this, "dRatio", TwipsRect(2400, 2280, 1335, 285));
+    cmdDistance = PlaceButton(this, "cmdDistance", QStringLiteral("Find Ratio"),
+                              TwipsRect(3960, 2280, 975, 255));
+    connect(cmdDistance, &QPushButton::clicked, this, &cFlip::cmdDistanceClick);
+
+    Label17 = PlaceLabel(this, "Label17", QStringLiteral("Enemy city had more culture?"),
+                         TwipsRect(120, 2640, 2175, 255));
+    Frame5 = Place<QFrame>(this, "Frame5", TwipsRect(2400, 2640, 1335, 255));
+    Frame5->setFrameShape(QFrame::NoFrame);
+    CityCulture = new QButtonGroup(this);
+    CityCulture->setObjectName(QStringLiteral("CityCulture"));
+    PlaceOption(Frame5, CityCulture, 0, QStringLiteral("Yes"), TwipsRect(0, 0, 615, 255));
+    PlaceOption(Frame5, CityCulture, 1, QStringLiteral("No"), TwipsRect(720, 0, 615, 255));
+    connect(CityCulture, &QButtonGroup::idClicked, this, &cFlip::CityCultureClick);
+
+    Command1 = PlaceButton(this, "Command1", QStringLiteral("Ratio Help"),
+                           TwipsRect(3960, 2640, 975, 255));
+    connect(Command1, &QPushButton::clicked, this, &cFlip::Command1Click);
+
+    Label18 = PlaceLabel(this, "Label18", QStringLiteral("City Status"),
+                         TwipsRect(3960, 120, 975, 255));
+    CityStatus = new QButtonGroup(this);
+    CityStatus->setObjectName(QStringLiteral("CityStatus"));
+    PlaceOption(this, CityStatus, 0, QStringLiteral("WLTKD"), TwipsRect(3960, 480, 975, 255));
+    PlaceOption(this, CityStatus, 1, QStringLiteral("Normal"), TwipsRect(3960, 840, 975, 255));
+    PlaceOption(this, CityStatus, 2, QStringLiteral("Rioting"), TwipsRect(3960, 1200, 975, 255));
+    connect(CityStatus, &QButtonGroup::idClicked, this, &cFlip::CityStatusClick);
+
+    KeepOptionGroupOneTabStop(CityCulture);
+    KeepOptionGroupOneTabStop(CityStatus);
+}
+
+void cFlip::BuildResults()
+{
+    CalcStat = PlaceButton(this, "CalcStat", QStringLiteral("Calculate"),
+                           TwipsRect(240, 3120, 1095, 375));
+    connect(CalcStat, &QPushButton::clicked, this, &cFlip::CalcStatClick);
+    Label23 = PlaceLabel(this, "Label23", QStringLiteral("Flip Risk Percentage"),
+                         TwipsRect(1440, 3120, 2295, 375));
+    Label23->setFont(LargeCaptionFont());
+    Label43 = PlaceLabel(this, "Label43", QStringLiteral("%"), TwipsRect(3840, 3120, 255, 375));
+    Label43->setFont(LargeCaptionFont());
+    PercentBox = PlaceTextBox(this, "PercentBox", TwipsRect(4080, 3120, 855, 405));
+    Garrisonlist = PlaceLabel(this, "Garrisonlist", QStringLiteral("Required Garrison"),
+                              TwipsRect(1440, 3600, 2295, 375));
+    Garrisonlist->setFont(LargeCaptionFont());
+    TroopBox = PlaceTextBox(this, "TroopBox", TwipsRect(4080, 3600, 855, 375));
+
+    // A box that blends into the window; typing the program's name word into it opens the
+    // banner.
+    Text8 = PlaceTextBox(this, "Text8", TwipsRect(360, 3600, 735, 285));
+    Text8->setFrame(false);
+    QPalette hidden = Text8->palette();
+    const QColor face = hidden.color(QPalette::Button);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        hidden.setColor(group, QPalette::Base, face);
+        hidden.setColor(group, QPalette::Text, face);
+    }
+    Text8->setPalette(hidden);
+    Text8->setCursor(Qt::ArrowCursor);
+    connect(Text8, &QLineEdit::textChanged, this, &cFlip::Text8Change);
+}
+
+void cFlip::BuildCumulativeFrame()
+{
+    Frame2 = Place<QGroupBox>(this, "Frame2", TwipsRect(120, 4080, 4815, 1215));
+    Frame2->setTitle(QStringLiteral("Cumulative Flip Chance"));
+    Label24 = PlaceLabel(Frame2, "Label24", QStringLiteral("Turn:"), TwipsRect(120, 360, 615, 375));
+    Label24->setFont(LargeCaptionFont());
+    TurnNum = PlaceLabel(Frame2, "TurnNum", QStringLiteral("0"), TwipsRect(720, 360, 495, 375));
+    TurnNum->setFont(LargeCaptionFont());
+    nFlip = PlaceTextBox(Frame2, "nFlip", TwipsRect(1440, 360, 855, 375));
+    ScrollValue = Place<QScrollBar>(Frame2, "ScrollValue", TwipsRect(120, 840, 4575, 255));
+    ScrollValue->setOrientation(Qt::Horizontal);
+    ScrollValue->setRange(1, 100);
+    ScrollValue->setSingleStep(1);
+    ScrollValue->setPageStep(1);
+    ScrollValue->setValue(1);
+    // The value changes when the thumb is let go; while it is dragged the thumb's position
+    // is followed through sliderMoved.
+    ScrollValue->setTracking(false);
+    ScrollValue->setFocusPolicy(Qt::StrongFocus);
+    connect(ScrollValue, &QScrollBar::valueChanged, this, &cFlip::ScrollValueChange);
+    connect(ScrollValue, &QScrollBar::sliderMoved, this, &cFlip::ScrollValueScroll);
+}
+
+void cFlip::BuildDistancePanel()
+{
+    ratioForm = Place<QFrame>(this, "ratioForm", TwipsRect(120, 5520, 4815, 3255));
+    ratioForm->setFrameShape(QFrame::NoFrame);
+    ratioForm->setEnabled(false);
+
+    Label34 = PlaceLabel(ratioForm, "Label34", QStringLiteral("Distance to AI Capital"),
+                         TwipsRect(120, 240, 2775, 255));
+    Label34->setFont(BoldCaptionFont());
+    Label36 = PlaceLabel(ratioForm, "Label36", QStringLiteral("NW/SE Axis:"),
+                         TwipsRect(120, 600, 1095, 255));
+    tbxnwseAI = PlaceTextBox(ratioForm, "tbxnwseAI", TwipsRect(1440, 600, 855, 285), "0");
+    Label37 = PlaceLabel(ratioForm, "Label37", QStringLiteral("NE/SW Axis:"),
+                         TwipsRect(120, 960, 1095, 255));
+    tbxneswAI = PlaceTextBox(ratioForm, "tbxneswAI", TwipsRect(1440, 960, 855, 285), "0");
+    Label39 = PlaceLabel(ratioForm, "Label39", QStringLiteral("Distance:"),
+                         TwipsRect(120, 1320, 1095, 255));
+    tbxDistanceAI = PlaceTextBox(ratioForm, "tbxDistanceAI", TwipsRect(1440, 1320, 855, 285), "0");
+    tbxDistanceAI->setReadOnly(true);
+
+    Label35 = PlaceLabel(ratioForm, "Label35", QStringLiteral("Distance to Player Capital"),
+                         TwipsRect(120, 1800, 2775, 255));
+    Label35->setFont(BoldCaptionFont());
+    Label38 = PlaceLabel(ratioForm, "Label38", QStringLiteral("NW/SE Axis:"),
+                         TwipsRect(120, 2160, 1095, 255));
+    tbxnwse = PlaceTextBox(ratioForm, "tbxnwse", TwipsRect(1320, 2160, 855, 285), "0");
+    Label42 = PlaceLabel(ratioForm, "Label42", QStringLiteral("NE/SW Axis:"),
+                         TwipsRect(120, 2520, 1095, 255));
+    tbxnesw = PlaceTextBox(ratioForm, "tbxnesw", TwipsRect(1320, 2520, 855, 285), "0");
+    Label40 = PlaceLabel(ratioForm, "Label40", QStringLiteral("Distance:"),
+                         TwipsRect(120, 2880, 855, 255));
+    tbxdistance = PlaceTextBox(ratioForm, "tbxdistance", TwipsRect(1320, 2880, 855, 285), "0");
+    tbxdistance->setReadOnly(true);
+
+    Label41 = PlaceLabel(ratioForm, "Label41", QStringLiteral("Distance Ratio:"),
+                         TwipsRect(3120, 240, 1695, 255));
+    Label41->setFont(BoldCaptionFont());
+    tbxDistanceRatio = PlaceTextBox(ratioForm, "tbxDistanceRatio", TwipsRect(3120, 600, 615, 285));
+    tbxDistanceRatio->setReadOnly(true);
+    tbxDistanceRatio->setEnabled(false);
+    cmdOK = PlaceButton(ratioForm, "cmdOK", QStringLiteral("Use Ratio"),
+                        TwipsRect(3120, 1080, 1335, 375));
+    cmdOK->setEnabled(false);
+    CancelIt = PlaceButton(ratioForm, "CancelIt", QStringLiteral("Done"),
+                           TwipsRect(3120, 1560, 1335, 375));
+    Command3 = PlaceButton(ratioForm, "Command3", QStringLiteral("View Sample"),
+                           TwipsRect(3120, 2040, 1335, 375));
+
+    connect(tbxnwseAI, &QLineEdit::textChanged, this, &cFlip::tbxnwseAIChange);
+    connect(tbxneswAI, &QLineEdit::textChanged, this, &cFlip::tbxneswAIChange);
+    connect(tbxnwse, &QLineEdit::textChanged, this, &cFlip::tbxnwseChange);
+    connect(tbxnesw, &QLineEdit::textChanged, this, &cFlip::tbxneswChange);
+    connect(CancelIt, &QPushButton::clicked, this, &cFlip::CancelItClick);
+    connect(Command3, &QPushButton::clicked, this, &cFlip::Command3Click);
+}
+
+void cFlip::SetTabOrder()
+{
+    const QList<QWidget*> order = {
+        Normal, Resister, AItile, AICulture, YourCulture, Garrisons, dRatio, cmdDistance,
+        CityCulture->button(0), CityCulture->button(1), CityStatus->button(0),
+        CityStatus->button(1), CityStatus->button(2), CalcStat, ScrollValue, Command1,
+        PercentBox, TroopBox, nFlip, tbxnwseAI, tbxneswAI, tbxnwse, tbxnesw, tbxDistanceAI,
+        tbxdistance, tbxDistanceRatio, cmdOK, CancelIt, Command3, Text8};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void cFlip::SetAccessibleNames()
+{
+    const std::pair<QWidget*, const char*> names[] = {
+        {Normal, "Non-Resisting Foreigners"},
+        {Resister, "Resisting Foreigners"},
+        {AItile, "City tiles under AI control"},
+        {AICulture, "Total AI Culture"},
+        {YourCulture, "Your Total Culture"},
+        {Garrisons, "Garrisoned Units"},
+        {dRatio, "Distance Ratio"},
+        {PercentBox, "Flip Risk Percentage"},
+        {TroopBox, "Required Garrison"},
+        {nFlip, "Cumulative Flip Chance"},
+        {ScrollValue, "Turn"},
+        {Frame5, "Enemy city had more culture?"},
+        {tbxnwseAI, "AI capital NW/SE axis"},
+        {tbxneswAI, "AI capital NE/SW axis"},
+        {tbxDistanceAI, "Distance to AI capital"},
+        {tbxnwse, "Player capital NW/SE axis"},
+        {tbxnesw, "Player capital NE/SW axis"},
+        {tbxdistance, "Distance to player capital"},
+        {tbxDistanceRatio, "Panel distance ratio"},
+    };
+    for (const auto& [widget, name] : names)
+        widget->setAccessibleName(QString::fromUtf8(name));
+    AItile->lineEdit()->setAccessibleName(AItile->accessibleName());
+}
+
+// A group is one Tab stop: only its selected option, or its first while none is selected,
+// takes the focus from the keyboard; the arrow keys move within the group.
+void cFlip::KeepOptionGroupOneTabStop(QButtonGroup* group)
+{
+    QAbstractButton* stop = group->checkedButton() ? group->checkedButton() : group->button(0);
+    for (QAbstractButton* option : group->buttons())
+        option->setFocusPolicy(option == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+calc::FlipEntries cFlip::Entries() const
+{
+    return {Normal->text().toStdString(),   Garrisons->text().toStdString(),
+            Resister->text().toStdString(), AICulture->text().toStdString(),
+            YourCulture->text().toStdString(), dRatio->text().toStdString()};
+}
+
+void cFlip::AItileClick(int index) { state_.SetAiTiles(static_cast<std::int16_t>(index)); }
+
+void cFlip::CityCultureClick(int index)
+{
+    state_.SetCultureFactor(static_cast<std::int16_t>(index));
+    KeepOptionGroupOneTabStop(CityCulture);
+}
+
+void cFlip::CityStatusClick(int index)
+{
+    state_.SetStatusFactor(static_cast<std::int16_t>(index));
+    KeepOptionGroupOneTabStop(CityStatus);
+}
+
+void cFlip::CalcStatClick()
+{
+    if (!ValidateInputs())
+        return;
+    const auto result = state_.Calculate(Entries(), UserNumberFormat());
+    if (!result) {
+        // No message exists for a ratio that cannot be used; show the player where it is.
+        QApplication::beep();
+        dRatio->setFocus(Qt::OtherFocusReason);
+        dRatio->selectAll();
+        return;
+    }
+    PercentBox->setText(FromUtf8(result.value().percentBox));
+    TroopBox->setText(FromUtf8(result.value().troopBox));
+    nFlip->setText(FromUtf8(result.value().nFlip));
+}
+
+bool cFlip::ValidateInputs()
+{
+    const auto problem = calc::FindEntryProblem(Entries(), state_.aiTiles, UserNumberFormat());
+    if (!problem)
+        return true;
+    ShowWarning(FromUtf8(*problem));
+    return false;
+}
+
+void cFlip::ShowWarning(const QString& message)
+{
+    QMessageBox box(QMessageBox::Warning, kWarningTitle, message, QMessageBox::Ok, this);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void cFlip::ScrollValueChange() { ShowCumulativeChance(); }
+
+void cFlip::ScrollValueScroll() { ShowCumulativeChance(); }
+
+void cFlip::ShowCumulativeChance()
+{
+    const int turns = ScrollValue->sliderPosition();
+    TurnNum->setText(FromUtf8(calc::IntegerText(turns)));
+    const auto chance =
+        calc::CumulativeChance(state_.flipPercent, static_cast<std::int16_t>(turns));
+    nFlip->setText(chance ? FromUtf8(calc::RealText(chance.value(), UserNumberFormat()))
+                          : kNotAvailable);
+}
+
+void cFlip::cmdDistanceClick()
+{
+    ratioForm->setEnabled(true);
+    setFixedSize(width(), kTallHeight);
+}
+
+void cFlip::CancelItClick()
+{
+    setFixedSize(width(), kShortHeight);
+    ratioForm->setEnabled(false);
+}
+
+void cFlip::tbxneswChange() { UpdatePlayerDistance(); }
+
+void cFlip::tbxnwseChange() { UpdatePlayerDistance(); }
+
+void cFlip::tbxneswAIChange() { UpdateAiDistance(); }
+
+void cFlip::tbxnwseAIChange() { UpdateAiDistance(); }
+
+void cFlip::UpdatePlayerDistance()
+{
+    ShowPanel(distance::UpdatePlayerDistance(panel_, state_, tbxnesw->text().toStdString(),
+                                             tbxnwse->text().toStdString(), UserNumberFormat()));
+}
+
+void cFlip::UpdateAiDistance()
+{
+    ShowPanel(distance::UpdateAiDistance(panel_, state_, tbxneswAI->text().toStdString(),
+                                         tbxnwseAI->text().toStdString(), UserNumberFormat()));
+}
+
+void cFlip::ShowPanel(const std::optional<std::string>& passedRatio)
+{
+    tbxDistanceAI->setText(FromUtf8(panel_.tbxDistanceAI));
+    tbxdistance->setText(FromUtf8(panel_.tbxdistance));
+    tbxDistanceRatio->setText(FromUtf8(panel_.tbxDistanceRatio));
+    cmdOK->setEnabled(panel_.cmdOKEnabled);
+    if (passedRatio)
+        dRatio->setText(FromUtf8(*passedRatio));
+}
+
+void cFlip::Command1Click()
+{
+    if (!helpWindow_)
+        helpWindow_ = new Form2;
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
+}
+
+void cFlip::Command3Click()
+{
+    if (!sampleWindow_)
+        sampleWindow_ = new sampleForm(this);
+    sampleWindow_->exec();
+}
+
+void cFlip::Text8Change()
+{
+    if (Text8->text() != kBannerWord)
+        return;
+    if (!bannerWindow_)
+        bannerWindow_ = new Form3;
+    bannerWindow_->show();
+    bannerWindow_->raise();
+    bannerWindow_->activateWindow();
+}
