@@ -1,8 +1,8 @@
 #include "banner_window.h"
 
+#include "pictures.h"
 #include "twips.h"
 
-#include <QIcon>
 #include <QImageReader>
 #include <QLabel>
 #include <QPalette>
@@ -28,10 +28,7 @@ Form3::Form3()
     setWindowTitle(QStringLiteral("Culture. Assimilate this, Tarvosk!"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QIcon globe;
-    globe.addFile(QStringLiteral(":/globe-32.png"), QSize(32, 32));
-    globe.addFile(QStringLiteral(":/globe-16.png"), QSize(16, 16));
-    setWindowIcon(globe);
+    setWindowIcon(pictures::GlobeIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
     // The figure has a transparent background; the button face shows through it.
@@ -40,7 +37,7 @@ Form3::Form3()
 
     // The picture is an animation; the figures stand still on its first frame. Loaded here, not
     // earlier, so that a program that never opens the banner never reads it.
-    const QPixmap figure = QPixmap::fromImage(QImageReader(QStringLiteral(":/figure.gif")).read());
+    const QPixmap figure = QPixmap::fromImage(QImageReader(QString::fromLatin1(pictures::kFigure)).read());
     Image1 = MakeFigure(this, "Image1", 240, figure);
     Image2 = MakeFigure(this, "Image2", 960, figure);
     Image3 = MakeFigure(this, "Image3", 1680, figure);

@@ -1,20 +1,12 @@
 #include "help_window.h"
 
+#include "pictures.h"
 #include "twips.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
-
-QIcon ProgramIcon()
-{
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icon/tarvosk-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const QRect &box)
 {
@@ -41,7 +33,7 @@ QLabel *MakeLineLabel(QWidget *parent, const char *name, const QString &text, co
 Form2::Form2()
 {
     setWindowTitle(QStringLiteral("Distance Ratio Help"));
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(pictures::ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
     Label1 = MakeLineLabel(this, "Label1", QStringLiteral("Distance Ratio:"),

@@ -21,6 +21,7 @@
 #include "help_window.h"
 #include "number_settings.h"
 #include "number_text.h"
+#include "pictures.h"
 #include "sample_window.h"
 #include "twips.h"
 
@@ -103,7 +104,7 @@ cFlip::cFlip(QWidget* parent)
 {
     setObjectName(QStringLiteral("cFlip"));
     setWindowTitle(QStringLiteral("Tarvosk II - Quennith v1.01"));
-    setWindowIcon(QIcon(QStringLiteral(":/icon/tarvosk-32.png")));
+    setWindowIcon(pictures::ProgramIcon());
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);

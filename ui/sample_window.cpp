@@ -1,5 +1,6 @@
 #include "sample_window.h"
 
+#include "pictures.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -16,7 +17,7 @@ sampleForm::sampleForm(QWidget *owner)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setGeometry(TwipsRect(0, 0, 11205, 4785));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/sample.jpg")));
+    Image1->setPixmap(QPixmap(QString::fromLatin1(pictures::kSample)));
     Image1->setAccessibleName(QStringLiteral("Annotated map sample"));
 
     // Made after the picture, so it is drawn on top of it.
