@@ -19,18 +19,7 @@
 #include "fonts.h"
 #include "help_window.h"
 #include "main_window.h"
-
-namespace {
-
-struct Warning {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int buttonCount = 0;
-    Qt::WindowModality modality = Qt::NonModal;
-};
-
-}  // namespace
+#include "player.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -38,67 +27,21 @@ class MainWindowTest : public QObject {
 private:
     cFlip* window = nullptr;
 
+    std::optional<Player> player;
+
     template <class T = QWidget>
     T* Control(const char* name) const
     {
-        T* control = window->findChild<T*>(QLatin1String(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
+        return player->Control<T>(name);
     }
-    QLineEdit* Box(const char* name) const { return Control<QLineEdit>(name); }
+    QLineEdit* Box(const char* name) const { return player->Box(name); }
     QAbstractButton* Option(const char* group, int index) const
     {
         return Control<QButtonGroup>(group)->button(index);
     }
-
-    void Type(const char* box, const QString& text)
-    {
-        QLineEdit* edit = Box(box);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        // Key events carry the text, so that any script can be typed.
-        for (const QChar character : text) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
-            QApplication::sendEvent(edit, &press);
-        }
-    }
-
-    // Opens the tile list and clicks the row, as a player picks it.
-    void PickTiles(int row)
-    {
-        auto* combo = Control<QComboBox>("AItile");
-        combo->showPopup();
-        QAbstractItemView* view = combo->view();
-        QTRY_VERIFY(view->isVisible());
-        const QRect rowRect = view->visualRect(view->model()->index(row, 0));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowRect.center());
-        QTRY_VERIFY(!view->isVisible());
-        // The offscreen platform leaves the closed list active; a window manager would not.
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-    }
-
-    // Clicks "Calculate" and answers the warning it shows, if any.
-    std::optional<Warning> Calculate()
-    {
-        std::optional<Warning> seen;
-        QTimer::singleShot(0, this, [&seen] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            seen = Warning{box->windowTitle(), box->text(), box->icon(),
-                           static_cast<int>(box->buttons().size()), box->windowModality()};
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        });
-        QTest::mouseClick(Control<QPushButton>("CalcStat"), Qt::LeftButton);
-        QCoreApplication::processEvents();
-        if (seen) {
-            window->activateWindow();
-            [this] { QVERIFY(QTest::qWaitForWindowActive(window)); }();
-        }
-        return seen;
-    }
+    void Type(const char* box, const QString& text) { player->Replace(box, text); }
+    void PickTiles(int row) { player->PickTiles(row); }
+    std::optional<Player::Warning> Calculate() { return player->ClickCalculate(); }
 
     // Runs the event loop until the program ends by itself; 1 when it was still running.
     static int RunProgram()
@@ -138,6 +81,7 @@ private slots:
     {
         QLocale::setDefault(QLocale::c());
         window = new cFlip;
+        player.emplace(window);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
@@ -348,6 +292,7 @@ private slots:
         cleanup();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         window = new cFlip;
+        player.emplace(window);
         window->show();
         EnterCity({"3", "2", "1", "1.200", "800", "0,26"});
         PickTiles(4);

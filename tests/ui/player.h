@@ -1,0 +1,100 @@
+#pragma once
+
+#include <optional>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+// Drives a window as a player does: keys carrying text, clicks, picks from lists.
+class Player {
+public:
+    struct Warning {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        int buttonCount = 0;
+        Qt::WindowModality modality = Qt::NonModal;
+    };
+
+    explicit Player(QWidget* window) : window_(window) {}
+
+    template <class T = QWidget>
+    T* Control(const char* name) const
+    {
+        T* control = window_->findChild<T*>(QLatin1String(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+    QLineEdit* Box(const char* name) const { return Control<QLineEdit>(name); }
+
+    // Key events carry the text, so that any script can be typed.
+    static void Type(QWidget* widget, const QString& text)
+    {
+        for (const QChar character : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+            QApplication::sendEvent(widget, &press);
+        }
+    }
+
+    // Selects what the box holds, deletes it and types the new text.
+    void Replace(const char* box, const QString& text) const
+    {
+        QLineEdit* edit = Box(box);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        Type(edit, text);
+    }
+
+    void Click(const char* button) const
+    {
+        QTest::mouseClick(Control<QAbstractButton>(button), Qt::LeftButton);
+    }
+
+    // Opens the tile list and clicks the row.
+    void PickTiles(int row) const
+    {
+        auto* combo = Control<QComboBox>("AItile");
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        const QRect rowRect = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowRect.center());
+        // The offscreen platform leaves the closed list active; a window manager would not.
+        Reactivate();
+    }
+
+    // Clicks "Calculate" and answers the warning it shows, if any.
+    std::optional<Warning> ClickCalculate() const
+    {
+        std::optional<Warning> seen;
+        QTimer::singleShot(0, window_, [&seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = Warning{box->windowTitle(), box->text(), box->icon(),
+                           static_cast<int>(box->buttons().size()), box->windowModality()};
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        Click("CalcStat");
+        QCoreApplication::processEvents();
+        if (seen)
+            Reactivate();
+        return seen;
+    }
+
+    void Reactivate() const
+    {
+        window_->activateWindow();
+        QTest::qWaitForWindowActive(window_);
+    }
+
+private:
+    QWidget* window_;
+};

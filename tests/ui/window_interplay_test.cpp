@@ -1,0 +1,383 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "banner_window.h"
+#include "fonts.h"
+#include "help_window.h"
+#include "main_window.h"
+#include "player.h"
+#include "sample_window.h"
+
+namespace {
+
+template <class Window>
+QList<Window*> Windows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<Window*> found;
+    for (QWidget* topLevel : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<Window*>(topLevel))
+            found.append(window);
+    return found;
+}
+
+// Runs the event loop until the program ends by itself; 1 when it was still running.
+int RunProgram()
+{
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+    watchdog.start(3000);
+    return QApplication::exec();
+}
+
+// A click that goes through the window system, so that a modal window can block it.
+void ClickThroughWindowSystem(QWidget* control)
+{
+    QWidget* window = control->window();
+    const QPoint where = control->mapTo(window, control->rect().center());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, where);
+}
+
+}  // namespace
+
+class WindowInterplayTest : public QObject {
+    Q_OBJECT
+
+private:
+    cFlip* window = nullptr;
+    std::optional<Player> player;
+
+    QLineEdit* Box(const char* name) const { return player->Box(name); }
+    QString Text(const char* name) const { return Box(name)->text(); }
+
+    void ShowPanel() { player->Click("cmdDistance"); }
+
+    void TypeBanner(const QString& text) { Player::Type(Box("Text8"), text); }
+
+private slots:
+    void initTestCase() { QApplication::setFont(DialogFont()); }
+
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        window = new cFlip;
+        player.emplace(window);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+        for (QWidget* topLevel : QApplication::topLevelWidgets())
+            if (qobject_cast<Form2*>(topLevel) || qobject_cast<Form3*>(topLevel))
+                delete topLevel;
+    }
+
+    void findRatioAndDone()
+    {
+        auto* panel = player->Control("ratioForm");
+        const QPoint place = window->pos();
+        QCOMPARE(window->height(), cFlip::kShortHeight);
+        QVERIFY(!panel->isEnabled());
+
+        ShowPanel();
+        QCOMPARE(window->height(), cFlip::kTallHeight);
+        QCOMPARE(window->width(), 342);
+        QCOMPARE(window->pos(), place);
+        QVERIFY(panel->isEnabled());
+        QVERIFY(window->rect().contains(panel->geometry()));
+        ShowPanel();
+        QCOMPARE(window->height(), cFlip::kTallHeight);
+
+        player->Replace("tbxneswAI", "4");
+        player->Click("CancelIt");
+        QCOMPARE(window->height(), cFlip::kShortHeight);
+        QVERIFY(!panel->isEnabled());
+        ShowPanel();
+        QCOMPARE(Text("tbxneswAI"), QStringLiteral("4"));
+        QCOMPARE(Text("tbxDistanceAI"), QStringLiteral("4.00"));
+    }
+
+    void tabReachesThePanelOnlyWhileItIsShown()
+    {
+        Box("nFlip")->setFocus();
+        QTest::keyClick(Box("nFlip"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text8"));
+
+        ShowPanel();
+        Box("nFlip")->setFocus();
+        QStringList walk;
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walk << QApplication::focusWidget()->objectName();
+        }
+        // The ratio box is disabled and "Use Ratio" is disabled until a ratio is shown.
+        QCOMPARE(walk, (QStringList{"tbxnwseAI", "tbxneswAI", "tbxnwse", "tbxnesw", "tbxDistanceAI",
+                                    "tbxdistance", "CancelIt", "Command3"}));
+    }
+
+    void ratioReachesTheCalculator()
+    {
+        ShowPanel();
+        struct Step {
+            const char* box;
+            const char* typed;
+            const char* aiDistance;
+            const char* playerDistance;
+            const char* ratio;
+            bool useRatio;
+            const char* dRatio;
+        };
+        const Step steps[] = {
+            {"tbxneswAI", "4", "4.00", "0", "n/a", false, ""},
+            {"tbxnwseAI", "3", "5.00", "0", "n/a", false, ""},
+            {"tbxnesw", "2", "5.00", "2.00", "2.50", true, "2.50"},
+            {"tbxnwse", "1", "5.00", "2.24", "2.24", true, "2.24"},
+            {"tbxnwse", "19", "5.00", "19.10", "0.26", true, "0.26"},
+        };
+        for (const Step& step : steps) {
+            player->Replace(step.box, step.typed);
+            QCOMPARE(Text("tbxDistanceAI"), QString::fromLatin1(step.aiDistance));
+            QCOMPARE(Text("tbxdistance"), QString::fromLatin1(step.playerDistance));
+            QCOMPARE(Text("tbxDistanceRatio"), QString::fromLatin1(step.ratio));
+            QCOMPARE(player->Control("cmdOK")->isEnabled(), step.useRatio);
+            QCOMPARE(Text("dRatio"), QString::fromLatin1(step.dRatio));
+        }
+        QCOMPARE(window->flipState().distanceRatio, 0.26);
+
+        // Emptying a count shows n/a for that side and keeps the ratio that was passed on.
+        player->Replace("tbxnesw", "");
+        QCOMPARE(Text("tbxdistance"), QStringLiteral("n/a"));
+        QVERIFY(!player->Control("cmdOK")->isEnabled());
+        QCOMPARE(Text("tbxDistanceRatio"), QStringLiteral("0.26"));
+        player->Click("cmdOK");
+        QCOMPARE(Text("dRatio"), QStringLiteral("0.26"));
+        Player::Type(Box("tbxnesw"), "2");
+        QVERIFY(player->Control("cmdOK")->isEnabled());
+        player->Click("cmdOK");
+        QCOMPARE(Text("tbxDistanceRatio"), QStringLiteral("0.26"));
+
+        const char* entries[][2] = {{"Normal", "3"},         {"Garrisons", "2"},
+                                    {"Resister", "1"},       {"AICulture", "1200"},
+                                    {"YourCulture", "800"}};
+        for (const auto& [box, text] : entries)
+            player->Replace(box, text);
+        player->PickTiles(4);
+        QCOMPARE(player->ClickCalculate(), std::nullopt);
+        QCOMPARE(Text("PercentBox"), QStringLiteral("2.2115"));
+        QCOMPARE(Text("TroopBox"), QStringLiteral("13.5"));
+    }
+
+    void ratioUnderADecimalComma()
+    {
+        cleanup();
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        window = new cFlip;
+        player.emplace(window);
+        window->show();
+        ShowPanel();
+        for (const auto& [box, text] :
+             {std::pair{"tbxneswAI", "4"}, {"tbxnwseAI", "3"}, {"tbxnesw", "2"}, {"tbxnwse", "19"}})
+            player->Replace(box, text);
+        QCOMPARE(Text("tbxdistance"), QStringLiteral("19,10"));
+        QCOMPARE(Text("dRatio"), QStringLiteral("0,26"));
+        // A ratio that rounds to zero is never passed on, in any locale.
+        player->Replace("tbxneswAI", "1");
+        player->Replace("tbxnwseAI", "0");
+        player->Replace("tbxnesw", "201");
+        player->Replace("tbxnwse", "0");
+        QCOMPARE(Text("tbxDistanceRatio"), QStringLiteral("n/a"));
+        QCOMPARE(Text("dRatio"), QStringLiteral("0,04"));  // from "20", the last one shown
+    }
+
+    void panelAccessibleNames()
+    {
+        const std::pair<const char*, const char*> names[] = {
+            {"tbxnwseAI", "AI capital NW/SE axis"},   {"tbxneswAI", "AI capital NE/SW axis"},
+            {"tbxDistanceAI", "Distance to AI capital"}, {"tbxnwse", "Player capital NW/SE axis"},
+            {"tbxnesw", "Player capital NE/SW axis"}, {"tbxdistance", "Distance to player capital"},
+            {"tbxDistanceRatio", "Panel distance ratio"},
+        };
+        for (const auto& [box, name] : names)
+            QCOMPARE(Box(box)->accessibleName(), QString::fromLatin1(name));
+        QVERIFY(Box("tbxDistanceAI")->isReadOnly());
+        QVERIFY(Box("tbxdistance")->isReadOnly());
+        QVERIFY(!Box("tbxDistanceRatio")->isEnabled());
+    }
+
+    void oneHelpWindowThatKeepsItsPlaceWhenHidden()
+    {
+        player->Click("Command1");
+        player->Click("Command1");
+        QCOMPARE(Windows<Form2>().size(), 1);
+        Form2* help = Windows<Form2>().first();
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->size(), QSize(322, 274));
+
+        const QRect moved(40, 60, 400, 320);
+        help->setGeometry(moved);
+        QTest::mouseClick(help->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QVERIFY(!help->isVisible());
+        player->Click("Command1");
+        QCOMPARE(Windows<Form2>(), QList<Form2*>{help});
+        QCOMPARE(help->geometry(), moved);
+
+        // The main window keeps working beside it.
+        player->Replace("Normal", "");
+        const auto warning = player->ClickCalculate();
+        QVERIFY(warning);
+    }
+
+    void titleBarCloseMakesAFreshHelpWindow()
+    {
+        player->Click("Command1");
+        QPointer<Form2> first = Windows<Form2>().first();
+        first->resize(500, 400);
+        first->close();
+        QVERIFY(Windows<Form2>().isEmpty());
+        QVERIFY(!first);
+        player->Click("Command1");
+        QCOMPARE(Windows<Form2>().size(), 1);
+        QCOMPARE(Windows<Form2>().first()->size(), QSize(322, 274));
+    }
+
+    // While the sample is shown, the other windows take no input.
+    void sampleWindowIsModalToTheProgram()
+    {
+        player->Click("Command1");
+        Form2* help = Windows<Form2>().first();
+        ShowPanel();
+        player->Replace("tbxnesw", "5");
+        player->Reactivate();
+
+        bool checked = false;
+        QTimer::singleShot(0, window, [&] {
+            auto* sample = qobject_cast<sampleForm*>(QApplication::activeModalWidget());
+            QVERIFY(sample);
+            QVERIFY(sample->isVisible());
+            ClickThroughWindowSystem(player->Control("CancelIt"));
+            ClickThroughWindowSystem(player->Control("CalcStat"));
+            ClickThroughWindowSystem(help->findChild<QPushButton*>("Command1"));
+            QCoreApplication::processEvents();
+            QCOMPARE(window->height(), cFlip::kTallHeight);
+            QVERIFY(help->isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), sample);
+            checked = true;
+            QTest::mouseClick(sample->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        });
+        player->Click("Command3");
+        QVERIFY(checked);
+        QCOMPARE(Windows<sampleForm>().size(), 1);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(Text("tbxdistance"), QStringLiteral("5.00"));
+        QCOMPARE(window->findChildren<sampleForm*>().size(), 1);
+        QVERIFY(!window->findChild<sampleForm*>()->isVisible());
+
+        QTimer::singleShot(0, window, [] {
+            auto* sample = qobject_cast<sampleForm*>(QApplication::activeModalWidget());
+            QVERIFY(sample);
+            QTest::mouseClick(sample->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        });
+        player->Click("Command3");
+        QCOMPARE(window->findChildren<sampleForm*>().size(), 1);
+    }
+
+    void hiddenBoxLooksLikeTheWindow()
+    {
+        QLineEdit* box = Box("Text8");
+        QVERIFY(!box->hasFrame());
+        QVERIFY(box->isEnabled() && !box->isReadOnly());
+        const QColor face = window->palette().color(QPalette::Button);
+        QCOMPARE(box->palette().color(QPalette::Base), face);
+        QCOMPARE(box->palette().color(QPalette::Text), face);
+        QCOMPARE(window->palette().color(QPalette::Window), face);
+        QCOMPARE(box->cursor().shape(), Qt::ArrowCursor);
+        QVERIFY(box->accessibleName().isEmpty());
+    }
+
+    void bannerOpensAtTheSeventhLetter()
+    {
+        for (const QChar letter : QStringLiteral("Tarvos")) {
+            TypeBanner(letter);
+            QVERIFY(Windows<Form3>().isEmpty());
+        }
+        TypeBanner("k");
+        QCOMPARE(Windows<Form3>().size(), 1);
+        QVERIFY(Windows<Form3>().first()->isVisible());
+        TypeBanner("s");
+        QCOMPARE(Windows<Form3>().size(), 1);
+        QCOMPARE(Text("Text8"), QStringLiteral("Tarvosks"));
+    }
+
+    void bannerOpensOnTheWholeWordOnly_data()
+    {
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("the word") << "Tarvosk" << true;
+        QTest::newRow("lower case") << "tarvosk" << false;
+        QTest::newRow("upper case") << "TARVOSK" << false;
+        QTest::newRow("blank before") << " Tarvosk" << false;
+        QTest::newRow("blank after") << "Tarvosk " << false;
+        QTest::newRow("letter after") << "Tarvoskk" << false;
+        QTest::newRow("Cyrillic a") << QString::fromUtf8("Tаrvosk") << false;
+    }
+
+    // Each text entered at once, as a paste does.
+    void bannerOpensOnTheWholeWordOnly()
+    {
+        QFETCH(QString, entered);
+        QFETCH(bool, opens);
+        Box("Text8")->insert(entered);
+        QCOMPARE(Windows<Form3>().size(), opens ? 1 : 0);
+        QCOMPARE(Text("Text8"), entered);
+    }
+
+    void pastingTheWordOpensTheBanner()
+    {
+        QApplication::clipboard()->setText(QStringLiteral("Tarvosk"));
+        Box("Text8")->setFocus();
+        QTest::keyClick(Box("Text8"), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(Windows<Form3>().size(), 1);
+    }
+
+    void retypingKeepsOneBannerAndAClosedOneComesBack()
+    {
+        TypeBanner("Tarvosk");
+        QTest::keyClick(Box("Text8"), Qt::Key_Backspace);
+        TypeBanner("k");
+        QCOMPARE(Windows<Form3>().size(), 1);
+
+        Windows<Form3>().first()->close();
+        QVERIFY(Windows<Form3>().isEmpty());
+        TypeBanner("x");
+        QVERIFY(Windows<Form3>().isEmpty());
+        QTest::keyClick(Box("Text8"), Qt::Key_Backspace);
+        QCOMPARE(Windows<Form3>().size(), 1);
+    }
+
+    void bannerOnTheScreenKeepsTheProgramRunning()
+    {
+        TypeBanner("Tarvosk");
+        QPointer<Form3> banner = Windows<Form3>().first();
+        bool runningAfterMainClosed = false;
+        QTimer::singleShot(0, window, [this] { window->close(); });
+        QTimer::singleShot(200, banner, [&] {
+            runningAfterMainClosed = true;
+            banner->close();
+        });
+        QCOMPARE(RunProgram(), 0);
+        QVERIFY(runningAfterMainClosed);
+    }
+};
+
+QTEST_MAIN(WindowInterplayTest)
+#include "window_interplay_test.moc"
