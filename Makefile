@@ -1,7 +1,7 @@
 # The two commands a fresh Debian machine needs: `make run` and `make test`.
 BUILD ?= build
 
-.PHONY: setup build run test bench
+.PHONY: setup build run test bench package
 
 setup:
 	tools/setup.sh
@@ -18,3 +18,6 @@ test: setup
 
 bench: build
 	bench/run.sh $(BUILD)
+
+package: build
+	cmake --build $(BUILD) --target package

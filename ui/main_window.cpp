@@ -78,6 +78,13 @@ QRadioButton* PlaceOption(QWidget* parent, QButtonGroup* group, int index, const
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
+// A figure wider than its box shows its leading digits, as a shown number should.
+void ShowFigure(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 // The Enter key in the tile list's text field would otherwise pick the row that matches the
 // typed text; only a pick from the list may set the tiles.
 class SwallowEnter : public QObject {
@@ -388,9 +395,9 @@ void cFlip::CalcStatClick()
         dRatio->selectAll();
         return;
     }
-    PercentBox->setText(FromUtf8(result.value().percentBox));
-    TroopBox->setText(FromUtf8(result.value().troopBox));
-    nFlip->setText(FromUtf8(result.value().nFlip));
+    ShowFigure(PercentBox, FromUtf8(result.value().percentBox));
+    ShowFigure(TroopBox, FromUtf8(result.value().troopBox));
+    ShowFigure(nFlip, FromUtf8(result.value().nFlip));
 }
 
 bool cFlip::ValidateInputs()
@@ -419,8 +426,8 @@ void cFlip::ShowCumulativeChance()
     TurnNum->setText(FromUtf8(calc::IntegerText(turns)));
     const auto chance =
         calc::CumulativeChance(state_.flipPercent, static_cast<std::int16_t>(turns));
-    nFlip->setText(chance ? FromUtf8(calc::RealText(chance.value(), UserNumberFormat()))
-                          : kNotAvailable);
+    ShowFigure(nFlip, chance ? FromUtf8(calc::RealText(chance.value(), UserNumberFormat()))
+                             : kNotAvailable);
 }
 
 void cFlip::cmdDistanceClick()
@@ -457,12 +464,12 @@ void cFlip::UpdateAiDistance()
 
 void cFlip::ShowPanel(const std::optional<std::string>& passedRatio)
 {
-    tbxDistanceAI->setText(FromUtf8(panel_.tbxDistanceAI));
-    tbxdistance->setText(FromUtf8(panel_.tbxdistance));
-    tbxDistanceRatio->setText(FromUtf8(panel_.tbxDistanceRatio));
+    ShowFigure(tbxDistanceAI, FromUtf8(panel_.tbxDistanceAI));
+    ShowFigure(tbxdistance, FromUtf8(panel_.tbxdistance));
+    ShowFigure(tbxDistanceRatio, FromUtf8(panel_.tbxDistanceRatio));
     cmdOK->setEnabled(panel_.cmdOKEnabled);
     if (passedRatio)
-        dRatio->setText(FromUtf8(*passedRatio));
+        ShowFigure(dRatio, FromUtf8(*passedRatio));
 }
 
 void cFlip::Command1Click()

@@ -444,6 +444,7 @@ private slots:
             slider->setValue(turns[i]);
             QCOMPARE(Control<QLabel>("TurnNum")->text(), QString::number(turns[i]));
             QCOMPARE(Box("nFlip")->text(), shown[i]);
+            QCOMPARE(Box("nFlip")->cursorPosition(), 0);  // a long figure shows its lead
         }
     }
 
