@@ -43,16 +43,6 @@ private:
     void PickTiles(int row) { player->PickTiles(row); }
     std::optional<Player::Warning> Calculate() { return player->ClickCalculate(); }
 
-    // Runs the event loop until the program ends by itself; 1 when it was still running.
-    static int RunProgram()
-    {
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-        watchdog.start(3000);
-        return QApplication::exec();
-    }
-
     static Form2* HelpWindow()
     {
         for (QWidget* topLevel : QApplication::topLevelWidgets())
@@ -528,7 +518,7 @@ private slots:
             runningAfterMainClosed = true;
             help->close();
         });
-        QCOMPARE(RunProgram(), 0);
+        QCOMPARE(Player::RunProgram(), 0);
         QVERIFY(runningAfterMainClosed);
     }
 
@@ -540,7 +530,7 @@ private slots:
         QTest::mouseClick(help->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QVERIFY(!help->isVisible());
         QTimer::singleShot(0, window, [this] { window->close(); });
-        QCOMPARE(RunProgram(), 0);
+        QCOMPARE(Player::RunProgram(), 0);
     }
 };
 

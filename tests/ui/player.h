@@ -89,6 +89,16 @@ public:
         return seen;
     }
 
+    // Runs the event loop until the program ends by itself; 1 when it was still running.
+    static int RunProgram()
+    {
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        watchdog.start(3000);
+        return QApplication::exec();
+    }
+
     void Reactivate() const
     {
         window_->activateWindow();

@@ -27,16 +27,6 @@ QList<Window*> Windows()
     return found;
 }
 
-// Runs the event loop until the program ends by itself; 1 when it was still running.
-int RunProgram()
-{
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
-    watchdog.start(3000);
-    return QApplication::exec();
-}
-
 // A click that goes through the window system, so that a modal window can block it.
 void ClickThroughWindowSystem(QWidget* control)
 {
@@ -374,7 +364,7 @@ private slots:
             runningAfterMainClosed = true;
             banner->close();
         });
-        QCOMPARE(RunProgram(), 0);
+        QCOMPARE(Player::RunProgram(), 0);
         QVERIFY(runningAfterMainClosed);
     }
 };
