@@ -80,7 +80,9 @@ done
 results=$build/bench-startup.tsv
 {
   printf 'round'
-  printf '\t%s_ms\t%s_kib' "${names[@]}"
+  for name in "${names[@]}"; do
+    printf '\t%s_ms\t%s_kib' "$name" "$name"
+  done
   printf '\n'
 } >"$results"
 count=${#programs[@]}
