@@ -2,7 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <string>
+#include <algorithm>
+#include <iterator>
 
 namespace calc {
 
@@ -44,14 +45,17 @@ Result<Currency> ToCurrency(double x)
 
 double CurrencyToReal(Currency c)
 {
-    // A count beyond 2^53 would be rounded once on conversion and again on division,
-    // so read the exact decimal value instead.
-    std::string text(24, '\0');
-    auto end = std::to_chars(text.data(), text.data() + text.size(), c.count).ptr;
-    text.resize(static_cast<std::size_t>(end - text.data()));
-    text += "e-4";
+    // Up to 2^53 the count is exact as a real, and one correctly rounded division gives the
+    // nearest real. Beyond, conversion and division would round twice, so read the exact
+    // decimal value instead.
+    constexpr std::int64_t kExactInReals = std::int64_t{1} << 53;
+    if (c.count >= -kExactInReals && c.count <= kExactInReals)
+        return static_cast<double>(c.count) / static_cast<double>(kCountsPerUnit);
+    char text[32];
+    char* end = std::to_chars(std::begin(text), std::end(text) - 3, c.count).ptr;
+    end = std::copy_n("e-4", 3, end);
     double real = 0;
-    std::from_chars(text.data(), text.data() + text.size(), real);
+    std::from_chars(text, end, real);
     return real;
 }
 

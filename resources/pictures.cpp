@@ -1,23 +1,38 @@
 #include "pictures.h"
 
+#include <QImageReader>
+#include <QPixmap>
 #include <QString>
 
 namespace pictures {
 
-// Sizes are given so that no picture is read before a window asks for it.
+namespace {
+
+// Naming the format spares the search through every image plugin.
+QPixmap ReadPng(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+}  // namespace
+
+// Only the sizes a title bar or task switcher draws, up to twice scaled; the desktop's menu
+// takes the larger ones from the icon theme.
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icon/tarvosk-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(ReadPng(QStringLiteral(":/icon/tarvosk-%1.png").arg(size)));
     return icon;
 }
 
 QIcon GlobeIcon()
 {
     QIcon icon;
-    icon.addFile(QString::fromLatin1(kGlobe32), QSize(32, 32));
-    icon.addFile(QString::fromLatin1(kGlobe16), QSize(16, 16));
+    icon.addPixmap(ReadPng(QString::fromLatin1(kGlobe32)));
+    icon.addPixmap(ReadPng(QString::fromLatin1(kGlobe16)));
     return icon;
 }
 

@@ -10,7 +10,7 @@ inline constexpr char kFigure[] = ":/figure.gif";  // 45 x 45; only frame 0 is s
 inline constexpr char kGlobe32[] = ":/globe-32.png";
 inline constexpr char kGlobe16[] = ":/globe-16.png";
 
-// Every drawn size of the program's icon, for the main and help windows.
+// The program's window icon, for the main and help windows.
 QIcon ProgramIcon();
 // The banner window's icon, 32 and 16 pixels.
 QIcon GlobeIcon();
