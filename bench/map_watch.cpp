@@ -64,8 +64,7 @@ int MillisecondsLeft(Clock::time_point deadline)
 xcb_atom_t InternAtom(xcb_connection_t* connection, std::string_view name)
 {
     XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()),
+        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data()),
         nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
@@ -74,8 +73,8 @@ std::optional<pid_t> WindowPid(xcb_connection_t* connection, xcb_window_t window
 {
     const xcb_atom_t pidAtom = InternAtom(connection, "_NET_WM_PID");
     XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+        connection, xcb_get_property(connection, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1),
+        nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4)
         return std::nullopt;
     uint32_t pid = 0;
@@ -167,8 +166,7 @@ int main(int argc, char** argv)
     const Clock::time_point deadline = start + std::chrono::milliseconds(timeoutMs);
     std::optional<xcb_window_t> mapped;
     Clock::time_point mappedAt;
-    pollfd polls[2] = {{xcb_get_file_descriptor(connection), POLLIN, 0},
-                       {childExitFd, POLLIN, 0}};
+    pollfd polls[2] = {{xcb_get_file_descriptor(connection), POLLIN, 0}, {childExitFd, POLLIN, 0}};
     while (!mapped) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
             if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY && !mapped) {

@@ -1,8 +1,8 @@
 #include "currency.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 #include <iterator>
 
 namespace calc {

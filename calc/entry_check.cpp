@@ -19,8 +19,7 @@ struct EntryRule {
 constexpr std::string_view kNotIntegerTail = " is not recognised as an integer.";
 
 const EntryRule kNonResisting{
-    &FlipEntries::normal, 0, 100,
-    "Please re-enter the number of non-resisting foreign citizens, ",
+    &FlipEntries::normal, 0, 100, "Please re-enter the number of non-resisting foreign citizens, ",
     "Please re-enter the number of non-resisting foreign citizens, you must enter an integer "
     "between 0 and 100."};
 const EntryRule kResisting{

@@ -21,7 +21,10 @@ void FlipState::LoadDefaults()
     distanceRatio = 1.0;
 }
 
-void FlipState::SetAiTiles(std::int16_t index) { aiTiles = index; }
+void FlipState::SetAiTiles(std::int16_t index)
+{
+    aiTiles = index;
+}
 
 void FlipState::SetCultureFactor(std::int16_t index)
 {
@@ -41,8 +44,7 @@ void FlipState::SetStatusFactor(std::int16_t index)
         statusFactor = CurrencyFromInteger(2);
 }
 
-Result<FlipResultTexts> FlipState::Calculate(const FlipEntries& entries,
-                                             const NumberFormat& format)
+Result<FlipResultTexts> FlipState::Calculate(const FlipEntries& entries, const NumberFormat& format)
 {
     // Work on a copy so that a calculation that cannot complete changes nothing.
     FlipState next = *this;

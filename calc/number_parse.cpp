@@ -166,7 +166,8 @@ Result<Integer> ParseInteger(std::string_view text, const NumberFormat& format)
     const auto whole = NearestWhole(*value);
     if (!whole)
         return whole.error();
-    if (whole.value() < std::numeric_limits<Integer>::min() || whole.value() > std::numeric_limits<Integer>::max())
+    if (whole.value() < std::numeric_limits<Integer>::min() ||
+        whole.value() > std::numeric_limits<Integer>::max())
         return ErrorKind::OutOfRange;
     return static_cast<Integer>(whole.value());
 }
@@ -200,7 +201,8 @@ Result<double> NearestReal(const DecimalValue& value)
     }
     ascii += 'e';
     char exponentText[24];
-    const auto exponentEnd = std::to_chars(std::begin(exponentText), std::end(exponentText), point).ptr;
+    const auto exponentEnd =
+        std::to_chars(std::begin(exponentText), std::end(exponentText), point).ptr;
     ascii.append(exponentText, exponentEnd);
 
     double real = 0;
@@ -238,7 +240,8 @@ bool IsNumericText(std::string_view text, const NumberFormat& format)
 
 bool IsInteger(std::string_view sInput, bool bAllowLong, const NumberFormat& format)
 {
-    return ParseInteger32(sInput, format).ok() && (bAllowLong || ParseInteger16(sInput, format).ok());
+    return ParseInteger32(sInput, format).ok() &&
+           (bAllowLong || ParseInteger16(sInput, format).ok());
 }
 
 }  // namespace calc

@@ -34,7 +34,9 @@ struct SignificantDigits {
 SignificantDigits RoundedToFifteenDigits(double x)
 {
     std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::scientific, 14).ptr;
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                   std::chars_format::scientific, 14)
+                         .ptr;
     std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 
     SignificantDigits rounded;
@@ -49,7 +51,8 @@ SignificantDigits RoundedToFifteenDigits(double x)
     std::string_view exponentText = scientific.substr(e + 1);
     const bool negativeExponent = exponentText.starts_with('-');
     exponentText.remove_prefix(1);
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), rounded.exponent);
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(),
+                    rounded.exponent);
     if (negativeExponent)
         rounded.exponent = -rounded.exponent;
     return rounded;
@@ -59,12 +62,14 @@ std::string PlainLayout(const SignificantDigits& rounded, std::string_view separ
 {
     const auto digitCount = static_cast<int>(rounded.digits.size());
     if (rounded.exponent < 0)
-        return "0" + std::string(separator) + std::string(static_cast<std::size_t>(-rounded.exponent - 1), '0') + rounded.digits;
+        return "0" + std::string(separator) +
+               std::string(static_cast<std::size_t>(-rounded.exponent - 1), '0') + rounded.digits;
     const int wholeDigits = rounded.exponent + 1;
     if (digitCount <= wholeDigits)
-        return rounded.digits + std::string(static_cast<std::size_t>(wholeDigits - digitCount), '0');
-    return rounded.digits.substr(0, static_cast<std::size_t>(wholeDigits)) + std::string(separator) +
-           rounded.digits.substr(static_cast<std::size_t>(wholeDigits));
+        return rounded.digits +
+               std::string(static_cast<std::size_t>(wholeDigits - digitCount), '0');
+    return rounded.digits.substr(0, static_cast<std::size_t>(wholeDigits)) +
+           std::string(separator) + rounded.digits.substr(static_cast<std::size_t>(wholeDigits));
 }
 
 std::string ExponentLayout(const SignificantDigits& rounded, std::string_view separator)
@@ -92,7 +97,8 @@ std::string HalfAwayFromZeroFixedTwo(double x)
     // A tie has a bit worth 1/8, so |x| < 2^50 and these integers are exact.
     const auto eighths = static_cast<std::uint64_t>(std::fabs(x) * 8);
     const std::uint64_t hundredths = (eighths * 25 + 1) / 2;
-    return (x < 0 ? "-" : "") + DecimalDigits(hundredths / 100) + "." + DecimalDigits(hundredths % 100 + 100).substr(1);
+    return (x < 0 ? "-" : "") + DecimalDigits(hundredths / 100) + "." +
+           DecimalDigits(hundredths % 100 + 100).substr(1);
 }
 
 // x rounded to two decimals as "-W.DD" from its exact binary value; no tie may reach here,
@@ -101,7 +107,9 @@ std::string NearestFixedTwo(double x)
 {
     // Room for the 309 whole digits of the largest real, sign, point and two decimals.
     std::array<char, 320> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, 2).ptr;
+    const auto end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, 2)
+            .ptr;
     std::string_view fixed(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     // A negative that rounds to zero shows no sign.
     if (fixed.starts_with('-') && fixed.find_first_not_of("-0.") == std::string_view::npos)
@@ -121,7 +129,8 @@ std::string CurrencyText(Currency c, const NumberFormat& format)
     if (c.count == 0)
         return "0";
     // Unsigned, so that the most negative count has a magnitude too.
-    const std::uint64_t magnitude = c.count < 0 ? 0 - static_cast<std::uint64_t>(c.count) : static_cast<std::uint64_t>(c.count);
+    const std::uint64_t magnitude =
+        c.count < 0 ? 0 - static_cast<std::uint64_t>(c.count) : static_cast<std::uint64_t>(c.count);
     std::string text = c.count < 0 ? "-" : "";
     text += DecimalDigits(magnitude / 10000);
     const std::uint64_t fraction = magnitude % 10000;
@@ -142,8 +151,9 @@ std::string RealText(double x, const NumberFormat& format)
         return "n/a";
     const SignificantDigits rounded = RoundedToFifteenDigits(x);
     const bool plain = rounded.exponent >= -4 && rounded.exponent < 15;
-    return (rounded.negative ? "-" : "") +
-           (plain ? PlainLayout(rounded, format.decimalSeparator) : ExponentLayout(rounded, format.decimalSeparator));
+    return (rounded.negative ? "-" : "") + (plain
+                                                ? PlainLayout(rounded, format.decimalSeparator)
+                                                : ExponentLayout(rounded, format.decimalSeparator));
 }
 
 std::string FixedTwoText(double x, const NumberFormat& format)
@@ -151,7 +161,8 @@ std::string FixedTwoText(double x, const NumberFormat& format)
     // Callers never pass these; answer the text that the program shows for a missing value.
     if (!std::isfinite(x))
         return "n/a";
-    const std::string fixed = IsHalfwayBetweenHundredths(x) ? HalfAwayFromZeroFixedTwo(x) : NearestFixedTwo(x);
+    const std::string fixed =
+        IsHalfwayBetweenHundredths(x) ? HalfAwayFromZeroFixedTwo(x) : NearestFixedTwo(x);
     const auto point = fixed.find('.');
     return fixed.substr(0, point) + format.decimalSeparator + fixed.substr(point + 1);
 }

@@ -38,10 +38,10 @@ private:
 
 // Assigns the value of a Result expression to target, or returns its error from the
 // enclosing function, so that a chain of steps stops at the first one that fails.
-#define CALC_TRY(target, expression)  \
-    do {                              \
+#define CALC_TRY(target, expression)    \
+    do {                                \
         auto calcTried_ = (expression); \
-        if (!calcTried_)              \
-            return calcTried_.error(); \
-        (target) = calcTried_.value(); \
+        if (!calcTried_)                \
+            return calcTried_.error();  \
+        (target) = calcTried_.value();  \
     } while (false)

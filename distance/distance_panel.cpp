@@ -34,9 +34,9 @@ std::optional<std::string> UpdateSide(const Side& side, PanelView& view, calc::F
 
     // A pair whose squares leave the 32-bit range has no distance either; it is shown
     // the same way as a count that is not a whole number.
-    const calc::Result<double> distance =
-        neswIsInteger && nwseIsInteger ? SideDistance(neswText, nwseText, format)
-                                       : calc::Result<double>(calc::ErrorKind::NotANumber);
+    const calc::Result<double> distance = neswIsInteger && nwseIsInteger
+                                              ? SideDistance(neswText, nwseText, format)
+                                              : calc::Result<double>(calc::ErrorKind::NotANumber);
     if (!distance) {
         view.*side.distanceBox = kNotAvailable;
         view.cmdOKEnabled = false;
@@ -103,8 +103,7 @@ std::optional<std::string> UpdatePlayerDistance(PanelView& view, calc::FlipState
 }
 
 std::optional<std::string> UpdateAiDistance(PanelView& view, calc::FlipState& state,
-                                            std::string_view neswText,
-                                            std::string_view nwseText,
+                                            std::string_view neswText, std::string_view nwseText,
                                             const calc::NumberFormat& format)
 {
     return UpdateSide(kAiSide, view, state, neswText, nwseText, format);

@@ -31,8 +31,7 @@ std::optional<std::string> UpdatePlayerDistance(PanelView& view, calc::FlipState
                                                 std::string_view nwseText,
                                                 const calc::NumberFormat& format);
 std::optional<std::string> UpdateAiDistance(PanelView& view, calc::FlipState& state,
-                                            std::string_view neswText,
-                                            std::string_view nwseText,
+                                            std::string_view neswText, std::string_view nwseText,
                                             const calc::NumberFormat& format);
 
 // The ratio step: aiDistance / playerDistance into panelRatio and the ratio box; a ratio

@@ -10,9 +10,9 @@
 
 namespace {
 
-QLabel *MakeFigure(QWidget *parent, const char *name, int left, const QPixmap &figure)
+QLabel* MakeFigure(QWidget* parent, const char* name, int left, const QPixmap& figure)
 {
-    auto *image = new QLabel(parent);
+    auto* image = new QLabel(parent);
     image->setObjectName(QLatin1String(name));
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image->setGeometry(TwipsRect(left, 0, 675, 675));
@@ -21,13 +21,13 @@ QLabel *MakeFigure(QWidget *parent, const char *name, int left, const QPixmap &f
     return image;
 }
 
-} // namespace
+}  // namespace
 
 Form3::Form3()
 {
     setWindowTitle(QStringLiteral("Culture. Assimilate this, Tarvosk!"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(pictures::GlobeIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -37,7 +37,8 @@ Form3::Form3()
 
     // The picture is an animation; the figures stand still on its first frame. Loaded here, not
     // earlier, so that a program that never opens the banner never reads it.
-    const QPixmap figure = QPixmap::fromImage(QImageReader(QString::fromLatin1(pictures::kFigure)).read());
+    const QPixmap figure =
+        QPixmap::fromImage(QImageReader(QString::fromLatin1(pictures::kFigure)).read());
     Image1 = MakeFigure(this, "Image1", 240, figure);
     Image2 = MakeFigure(this, "Image2", 960, figure);
     Image3 = MakeFigure(this, "Image3", 1680, figure);

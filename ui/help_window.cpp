@@ -8,9 +8,9 @@
 
 namespace {
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const QRect &box)
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& box)
 {
-    auto *label = new QLabel(text, parent);
+    auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(box);
@@ -19,16 +19,16 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const 
 
 // A one-line box that comes out a few pixels short for its text in the current font gets the
 // width it needs, growing to the right so the left edges stay in line.
-QLabel *MakeLineLabel(QWidget *parent, const char *name, const QString &text, const QRect &box)
+QLabel* MakeLineLabel(QWidget* parent, const char* name, const QString& text, const QRect& box)
 {
-    QLabel *label = MakeLabel(parent, name, text, box);
+    QLabel* label = MakeLabel(parent, name, text, box);
     const int needed = label->sizeHint().width();
     if (needed > box.width())
         label->resize(needed, box.height());
     return label;
 }
 
-} // namespace
+}  // namespace
 
 Form2::Form2()
 {
@@ -47,8 +47,8 @@ Form2::Form2()
                                       "the number."),
                        TwipsRect(120, 360, 4575, 1095));
     Label2->setWordWrap(true);
-    Label3 = MakeLineLabel(this, "Label3", QStringLiteral("Example:"),
-                           TwipsRect(1920, 1560, 855, 255));
+    Label3 =
+        MakeLineLabel(this, "Label3", QStringLiteral("Example:"), TwipsRect(1920, 1560, 855, 255));
     Label4 = MakeLineLabel(this, "Label4", QStringLiteral("64 tiles seperate Moscow from Thebes."),
                            TwipsRect(480, 1920, 3735, 255));
     Label5 = MakeLineLabel(this, "Label5", QStringLiteral("Kiev is on tile 32 of the line."),
@@ -60,9 +60,9 @@ Form2::Form2()
                            TwipsRect(480, 2640, 3735, 255));
     Label8 = MakeLineLabel(this, "Label8", QStringLiteral("It gets a value of 1:3."),
                            TwipsRect(480, 2880, 3735, 255));
-    Label9 = MakeLineLabel(this, "Label9",
-                           QStringLiteral("Riga is on tile 48, so it has a value of 3"),
-                           TwipsRect(480, 3120, 3735, 255));
+    Label9 =
+        MakeLineLabel(this, "Label9", QStringLiteral("Riga is on tile 48, so it has a value of 3"),
+                      TwipsRect(480, 3120, 3735, 255));
 
     Command1 = new QPushButton(QStringLiteral("Close"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

@@ -40,8 +40,7 @@ Control* Place(QWidget* parent, const char* name, const QRect& geometry)
     return control;
 }
 
-QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& caption,
-                   const QRect& geometry)
+QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
 {
     auto* label = Place<QLabel>(parent, name, geometry);
     label->setText(caption);
@@ -76,7 +75,10 @@ QRadioButton* PlaceOption(QWidget* parent, QButtonGroup* group, int index, const
     return option;
 }
 
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+QString FromUtf8(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 // A figure wider than its box shows its leading digits, as a shown number should.
 void ShowFigure(QLineEdit* box, const QString& text)
@@ -190,8 +192,8 @@ void cFlip::BuildEntries()
                            TwipsRect(3960, 2640, 975, 255));
     connect(Command1, &QPushButton::clicked, this, &cFlip::Command1Click);
 
-    Label18 = PlaceLabel(this, "Label18", QStringLiteral("City Status"),
-                         TwipsRect(3960, 120, 975, 255));
+    Label18 =
+        PlaceLabel(this, "Label18", QStringLiteral("City Status"), TwipsRect(3960, 120, 975, 255));
     CityStatus = new QButtonGroup(this);
     CityStatus->setObjectName(QStringLiteral("CityStatus"));
     PlaceOption(this, CityStatus, 0, QStringLiteral("WLTKD"), TwipsRect(3960, 480, 975, 255));
@@ -205,8 +207,8 @@ void cFlip::BuildEntries()
 
 void cFlip::BuildResults()
 {
-    CalcStat = PlaceButton(this, "CalcStat", QStringLiteral("Calculate"),
-                           TwipsRect(240, 3120, 1095, 375));
+    CalcStat =
+        PlaceButton(this, "CalcStat", QStringLiteral("Calculate"), TwipsRect(240, 3120, 1095, 375));
     connect(CalcStat, &QPushButton::clicked, this, &cFlip::CalcStatClick);
     Label23 = PlaceLabel(this, "Label23", QStringLiteral("Flip Risk Percentage"),
                          TwipsRect(1440, 3120, 2295, 375));
@@ -315,12 +317,36 @@ void cFlip::BuildDistancePanel()
 
 void cFlip::SetTabOrder()
 {
-    const QList<QWidget*> order = {
-        Normal, Resister, AItile, AICulture, YourCulture, Garrisons, dRatio, cmdDistance,
-        CityCulture->button(0), CityCulture->button(1), CityStatus->button(0),
-        CityStatus->button(1), CityStatus->button(2), CalcStat, ScrollValue, Command1,
-        PercentBox, TroopBox, nFlip, tbxnwseAI, tbxneswAI, tbxnwse, tbxnesw, tbxDistanceAI,
-        tbxdistance, tbxDistanceRatio, cmdOK, CancelIt, Command3, Text8};
+    const QList<QWidget*> order = {Normal,
+                                   Resister,
+                                   AItile,
+                                   AICulture,
+                                   YourCulture,
+                                   Garrisons,
+                                   dRatio,
+                                   cmdDistance,
+                                   CityCulture->button(0),
+                                   CityCulture->button(1),
+                                   CityStatus->button(0),
+                                   CityStatus->button(1),
+                                   CityStatus->button(2),
+                                   CalcStat,
+                                   ScrollValue,
+                                   Command1,
+                                   PercentBox,
+                                   TroopBox,
+                                   nFlip,
+                                   tbxnwseAI,
+                                   tbxneswAI,
+                                   tbxnwse,
+                                   tbxnesw,
+                                   tbxDistanceAI,
+                                   tbxdistance,
+                                   tbxDistanceRatio,
+                                   cmdOK,
+                                   CancelIt,
+                                   Command3,
+                                   Text8};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -364,12 +390,15 @@ void cFlip::KeepOptionGroupOneTabStop(QButtonGroup* group)
 
 calc::FlipEntries cFlip::Entries() const
 {
-    return {Normal->text().toStdString(),   Garrisons->text().toStdString(),
-            Resister->text().toStdString(), AICulture->text().toStdString(),
+    return {Normal->text().toStdString(),      Garrisons->text().toStdString(),
+            Resister->text().toStdString(),    AICulture->text().toStdString(),
             YourCulture->text().toStdString(), dRatio->text().toStdString()};
 }
 
-void cFlip::AItileClick(int index) { state_.SetAiTiles(static_cast<std::int16_t>(index)); }
+void cFlip::AItileClick(int index)
+{
+    state_.SetAiTiles(static_cast<std::int16_t>(index));
+}
 
 void cFlip::CityCultureClick(int index)
 {
@@ -416,9 +445,15 @@ void cFlip::ShowWarning(const QString& message)
     box.exec();
 }
 
-void cFlip::ScrollValueChange() { ShowCumulativeChance(); }
+void cFlip::ScrollValueChange()
+{
+    ShowCumulativeChance();
+}
 
-void cFlip::ScrollValueScroll() { ShowCumulativeChance(); }
+void cFlip::ScrollValueScroll()
+{
+    ShowCumulativeChance();
+}
 
 void cFlip::ShowCumulativeChance()
 {
@@ -442,13 +477,25 @@ void cFlip::CancelItClick()
     ratioForm->setEnabled(false);
 }
 
-void cFlip::tbxneswChange() { UpdatePlayerDistance(); }
+void cFlip::tbxneswChange()
+{
+    UpdatePlayerDistance();
+}
 
-void cFlip::tbxnwseChange() { UpdatePlayerDistance(); }
+void cFlip::tbxnwseChange()
+{
+    UpdatePlayerDistance();
+}
 
-void cFlip::tbxneswAIChange() { UpdateAiDistance(); }
+void cFlip::tbxneswAIChange()
+{
+    UpdateAiDistance();
+}
 
-void cFlip::tbxnwseAIChange() { UpdateAiDistance(); }
+void cFlip::tbxnwseAIChange()
+{
+    UpdateAiDistance();
+}
 
 void cFlip::UpdatePlayerDistance()
 {

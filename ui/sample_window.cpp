@@ -7,8 +7,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-sampleForm::sampleForm(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+sampleForm::sampleForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setWindowModality(Qt::ApplicationModal);
 

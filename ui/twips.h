@@ -4,7 +4,10 @@
 #include <QSize>
 
 // Layouts are laid out in twips: 15 twips make one logical pixel.
-constexpr int TwipsToPixels(int twips) { return twips / 15; }
+constexpr int TwipsToPixels(int twips)
+{
+    return twips / 15;
+}
 
 constexpr QRect TwipsRect(int left, int top, int width, int height)
 {

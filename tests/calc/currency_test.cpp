@@ -110,7 +110,8 @@ TEST(CurrencyTest, CurrencyTimesIntegerIsExactOrOutOfRange)
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.n << " x " << row.count);
-        EXPECT_EQ(Describe(CurrencyTimesInteger(row.n, Currency{row.count})), Describe(row.product));
+        EXPECT_EQ(Describe(CurrencyTimesInteger(row.n, Currency{row.count})),
+                  Describe(row.product));
     }
 }
 

@@ -74,8 +74,11 @@ TEST(EntryCheck, EachEntryHasBothMessagesAndInclusiveEnds)
         EXPECT_EQ(ProblemWith(entry, entry.belowLowest), entry.rangeMessage);
         EXPECT_EQ(ProblemWith(entry, entry.aboveHighest), entry.rangeMessage);
         for (const std::string typed : {"", "abc", " 12abc ", "n/a", "3000000000", "1.2.3",
-                                        "\xE2\x80\xAF" "5", "\"q\""}) {
-            EXPECT_EQ(ProblemWith(entry, typed), entry.notIntegerPrefix + '"' + typed + '"' + kTail);
+                                        "\xE2\x80\xAF"
+                                        "5",
+                                        "\"q\""}) {
+            EXPECT_EQ(ProblemWith(entry, typed),
+                      entry.notIntegerPrefix + '"' + typed + '"' + kTail);
         }
     }
 }
@@ -97,7 +100,8 @@ TEST(EntryCheck, FirstFailingStepWins)
     EXPECT_EQ(FindEntryProblem(entries, 99, kPoint), firstPrefix + "\"x\"" + kTail);
 
     entries.normal = "5";
-    EXPECT_EQ(FindEntryProblem(entries, 99, kPoint), kEntries[1].notIntegerPrefix + "\"y\"" + kTail);
+    EXPECT_EQ(FindEntryProblem(entries, 99, kPoint),
+              kEntries[1].notIntegerPrefix + "\"y\"" + kTail);
 
     entries.resister = "5";
     EXPECT_NE(FindEntryProblem(entries, 99, kPoint)->find("tiles under foreign control"),
@@ -107,8 +111,7 @@ TEST(EntryCheck, FirstFailingStepWins)
     entries.aiCulture = "1";
     EXPECT_EQ(FindEntryProblem(entries, 3, kPoint), kEntries[3].rangeMessage);
     entries.yourCulture = "1";
-    EXPECT_EQ(FindEntryProblem(entries, 3, kPoint),
-              kEntries[4].notIntegerPrefix + "\"\"" + kTail);
+    EXPECT_EQ(FindEntryProblem(entries, 3, kPoint), kEntries[4].notIntegerPrefix + "\"\"" + kTail);
 }
 
 TEST(EntryCheck, TextsThatReadAsWholeNumbersPassAsTheirValue)
@@ -119,8 +122,8 @@ TEST(EntryCheck, TextsThatReadAsWholeNumbersPassAsTheirValue)
         bool passes;
     };
     const Case cases[] = {
-        {0, " 7 ", true}, {0, "2.5", true},   {0, "100.5", true}, {0, "100.51", false},
-        {0, "1e2", true}, {0, "1e3", false},  {4, "1e3", true},   {0, "+12", true},
+        {0, " 7 ", true},  {0, "2.5", true},   {0, "100.5", true}, {0, "100.51", false},
+        {0, "1e2", true},  {0, "1e3", false},  {4, "1e3", true},   {0, "+12", true},
         {0, "-0.5", true}, {2, "1,000", true}, {0, "0,26", true},
     };
     for (const Case& c : cases) {

@@ -30,17 +30,16 @@ struct WorkedExample {
 
 const WorkedExample kExamples[] = {
     {"A ordinary", "3", "2", "1", 4, "1200", "800", 1, 1, "0.26", 5200000, "13.5", "2.2115"},
-    {"B WLTKD, more enemy culture", "5", "1", "2", 2, "3000", "2000", 0, 0, "1.5", 30000000,
-     "16.5", "0.5167"},
-    {"C rioting, large garrison", "2", "40", "3", 6, "900", "1000", 1, 2, "0.5", 10000000,
-     "25.2", "-1.48"},
+    {"B WLTKD, more enemy culture", "5", "1", "2", 2, "3000", "2000", 0, 0, "1.5", 30000000, "16.5",
+     "0.5167"},
+    {"C rioting, large garrison", "2", "40", "3", 6, "900", "1000", 1, 2, "0.5", 10000000, "25.2",
+     "-1.48"},
     {"D tie in rounding", "0", "0", "0", 1, "1", "32", 1, 1, "1", 20000000, "0.0312", "0.0016"},
-    {"D with three tiles", "0", "0", "0", 3, "1", "32", 1, 1, "1", 20000000, "0.0938",
-     "0.0047"},
-    {"E above 100 percent", "10", "0", "10", 12, "100000", "1000", 0, 2, "0.25", 5000000,
-     "16800", "3360"},
-    {"F divisor at four decimals", "4", "1", "2", 3, "1500", "1000", 1, 1, "0.0123456789",
-     246914, "16.5", "62.7749"},
+    {"D with three tiles", "0", "0", "0", 3, "1", "32", 1, 1, "1", 20000000, "0.0938", "0.0047"},
+    {"E above 100 percent", "10", "0", "10", 12, "100000", "1000", 0, 2, "0.25", 5000000, "16800",
+     "3360"},
+    {"F divisor at four decimals", "4", "1", "2", 3, "1500", "1000", 1, 1, "0.0123456789", 246914,
+     "16.5", "62.7749"},
     {"G all zero", "0", "0", "0", 0, "1", "1", -1, -1, "1", 20000000, "0", "0"},
     {"G with a garrison", "0", "5", "0", 0, "1", "1", -1, -1, "1", 20000000, "0", "-0.25"},
     {"negative ratio turns the sign", "3", "2", "1", 4, "1200", "800", 1, 1, "-1", -20000000,
@@ -77,10 +76,10 @@ TEST(FlipStateCalculate, WorkedExamplesGiveTheirTexts)
                 return commaTexts ? WithComma(text) : std::string(text);
             };
             FlipState state = Prepared(example);
-            const auto result = state.Calculate(
-                {example.normal, example.garrisons, example.resister, example.aiCulture,
-                 example.yourCulture, typed(example.dRatio)},
-                format);
+            const auto result =
+                state.Calculate({example.normal, example.garrisons, example.resister,
+                                 example.aiCulture, example.yourCulture, typed(example.dRatio)},
+                                format);
             ASSERT_TRUE(result.ok());
             EXPECT_EQ(result.value().troopBox, typed(example.troopBox));
             EXPECT_EQ(result.value().percentBox, typed(example.percentBox));

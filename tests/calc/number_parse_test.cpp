@@ -75,13 +75,14 @@ TEST_P(NumberParseTest, EveryParseAgreesOnTheEdgeCases)
 TEST_P(NumberParseTest, SyntaxAcceptsExactlyTheNumberForms)
 {
     const char* const numbers[] = {
-        "5", "   -5   ", "+.5", ".5", "5.", "-5.e3", "00", "1E5", "1e+5", "1e-5", "1,000.25",
-        "1,0,00", "1,", "1.5E+300", "0e0",
+        "5",    "   -5   ", "+.5",      ".5",     "5.", "-5.e3",    "00",  "1E5",
+        "1e+5", "1e-5",     "1,000.25", "1,0,00", "1,", "1.5E+300", "0e0",
     };
     const char* const nonNumbers[] = {
-        "", "   ", "+", "-", ".", ",", ",5", "+,5", "e5", ".e5", "5e", "5e+", "5e-", "1.2.3",
-        "1.000,5", "1e5.5", "1e5e5", "1e,5", "--5", "+-5", "- 5", "5-", "(5)", "$5", "5%", "0x1A",
-        "1 000", "\t5", "5\n", "\u00A05", "5\u00A0", "\u30005", "inf", "nan", "1_000", "\uFF15",
+        "",    "   ", "+",       "-",       ".",       ",",       ",5",    "+,5",   "e5",
+        ".e5", "5e",  "5e+",     "5e-",     "1.2.3",   "1.000,5", "1e5.5", "1e5e5", "1e,5",
+        "--5", "+-5", "- 5",     "5-",      "(5)",     "$5",      "5%",    "0x1A",  "1 000",
+        "\t5", "5\n", "\u00A05", "5\u00A0", "\u30005", "inf",     "nan",   "1_000", "\uFF15",
     };
     for (const char* number : numbers) {
         SCOPED_TRACE(local(number));
@@ -155,9 +156,9 @@ TEST_P(NumberParseTest, IsIntegerAsksForTheSizeRequested)
         bool allowingLong;
         bool shortOnly;
     } rows[] = {
-        {"2.5", true, true},         {"1e3", true, true},         {"-5", true, true},
-        {"-32768", true, true},      {"-32769", true, false},     {"40000", true, false},
-        {"3000000000", false, false}, {"", false, false},          {"n/a", false, false},
+        {"2.5", true, true},          {"1e3", true, true},     {"-5", true, true},
+        {"-32768", true, true},       {"-32769", true, false}, {"40000", true, false},
+        {"3000000000", false, false}, {"", false, false},      {"n/a", false, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
@@ -227,7 +228,10 @@ TEST(NumberParseGroupingTest, MultiByteSeparatorMustBeWhole)
     const NumberFormat narrowSpace{",", "\u202F"};
     EXPECT_EQ(Describe(ParseInteger32("1\u202F234\u202F567", narrowSpace)), "1234567");
     // The first two bytes of U+202F, then digits.
-    EXPECT_FALSE(IsNumericText("1\xE2\x80" "000", narrowSpace));
+    EXPECT_FALSE(
+        IsNumericText("1\xE2\x80"
+                      "000",
+                      narrowSpace));
     // A no-break space is another character.
     EXPECT_FALSE(IsNumericText("1\u00A0000", narrowSpace));
 }
@@ -271,11 +275,14 @@ TEST(NumberRoundTripProperty, ParseRealAndRealTextMatchAnIndependentReading)
     std::uniform_int_distribution<int> exponent(-280, 280);
     for (int i = 0; i < 20000; ++i) {
         const std::string whole = RandomDigits(random, digitCount(random));
-        const std::string fraction = RandomDigits(random, digitCount(random) + (whole.empty() ? 1 : 0));
+        const std::string fraction =
+            RandomDigits(random, digitCount(random) + (whole.empty() ? 1 : 0));
         const std::string sign = random() % 2 ? "-" : "";
         const std::string power = test_support::DescribeValue(exponent(random));
-        const std::string cText = sign + (whole.empty() ? "0" : whole) + "." + fraction + "e" + power;
-        const std::string userText = sign + Grouped(whole, format.thousandsSeparator) + "," + fraction + "E" + power;
+        const std::string cText =
+            sign + (whole.empty() ? "0" : whole) + "." + fraction + "e" + power;
+        const std::string userText =
+            sign + Grouped(whole, format.thousandsSeparator) + "," + fraction + "E" + power;
         SCOPED_TRACE(userText);
         const auto parsed = ParseReal(userText, format);
         ASSERT_TRUE(parsed.ok());
@@ -294,8 +301,10 @@ TEST(NumberRoundTripProperty, ParseRealAndRealTextMatchAnIndependentReading)
         const double halfUnit = 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 14);
         // Reading the text back rounds once more, by up to half a unit in the last place.
         const double halfUlp = 0.5 * (std::nextafter(std::fabs(x), INFINITY) - std::fabs(x));
-        ASSERT_LE(std::fabs(back - x), (halfUnit + halfUlp) * (1 + 1e-9)) << test_support::DescribeValue(x);
-        ASSERT_EQ(Describe(ParseReal(RealText(x, format), format)), test_support::DescribeValue(back));
+        ASSERT_LE(std::fabs(back - x), (halfUnit + halfUlp) * (1 + 1e-9))
+            << test_support::DescribeValue(x);
+        ASSERT_EQ(Describe(ParseReal(RealText(x, format), format)),
+                  test_support::DescribeValue(back));
     }
 }
 

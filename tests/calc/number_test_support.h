@@ -32,14 +32,14 @@ inline std::string DescribeValue(Currency value)
 inline std::string Describe(ErrorKind error)
 {
     switch (error) {
-    case ErrorKind::NotANumber:
-        return "error NotANumber";
-    case ErrorKind::OutOfRange:
-        return "error OutOfRange";
-    case ErrorKind::DivisionByZero:
-        return "error DivisionByZero";
-    case ErrorKind::InvalidOperation:
-        return "error InvalidOperation";
+        case ErrorKind::NotANumber:
+            return "error NotANumber";
+        case ErrorKind::OutOfRange:
+            return "error OutOfRange";
+        case ErrorKind::DivisionByZero:
+            return "error DivisionByZero";
+        case ErrorKind::InvalidOperation:
+            return "error InvalidOperation";
     }
     return "error ?";
 }

@@ -33,7 +33,11 @@ TEST(IntegerTextTest, PlainDigitsWithMinusSign)
         std::int32_t n;
         const char* text;
     } rows[] = {
-        {0, "0"}, {-5, "-5"}, {32767, "32767"}, {2147483647, "2147483647"}, {-2147483647 - 1, "-2147483648"},
+        {0, "0"},
+        {-5, "-5"},
+        {32767, "32767"},
+        {2147483647, "2147483647"},
+        {-2147483647 - 1, "-2147483648"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(IntegerText(row.n), row.text);

@@ -59,8 +59,8 @@ testing::AssertionResult Shows(const Snapshot& actual, const Snapshot& expected)
     if (actual == expected) {
         return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << "panel " << Describe(actual) << "\nwanted "
-                                       << Describe(expected);
+    return testing::AssertionFailure()
+           << "panel " << Describe(actual) << "\nwanted " << Describe(expected);
 }
 
 struct Edit {
@@ -106,9 +106,9 @@ public:
 
     Snapshot Capture() const
     {
-        return {view.tbxDistanceAI,     view.tbxdistance,    view.tbxDistanceRatio,
-                view.cmdOKEnabled,      state.aiDistance,    state.playerDistance,
-                state.panelRatio,       state.distanceRatio, dRatio};
+        return {view.tbxDistanceAI, view.tbxdistance,    view.tbxDistanceRatio,
+                view.cmdOKEnabled,  state.aiDistance,    state.playerDistance,
+                state.panelRatio,   state.distanceRatio, dRatio};
     }
 
     PanelView view;
@@ -120,20 +120,23 @@ private:
     std::string& AxisText(Box box)
     {
         switch (box) {
-        case Box::NeswAi: return neswAi_;
-        case Box::NwseAi: return nwseAi_;
-        case Box::Nesw: return nesw_;
-        case Box::Nwse: return nwse_;
+            case Box::NeswAi:
+                return neswAi_;
+            case Box::NwseAi:
+                return nwseAi_;
+            case Box::Nesw:
+                return nesw_;
+            case Box::Nwse:
+                return nwse_;
         }
         return nwse_;
     }
 
     void Recompute(Side side)
     {
-        lastPassedOn =
-            side == Side::Ai
-                ? distance::UpdateAiDistance(view, state, neswAi_, nwseAi_, format_)
-                : distance::UpdatePlayerDistance(view, state, nesw_, nwse_, format_);
+        lastPassedOn = side == Side::Ai
+                           ? distance::UpdateAiDistance(view, state, neswAi_, nwseAi_, format_)
+                           : distance::UpdatePlayerDistance(view, state, nesw_, nwse_, format_);
         if (lastPassedOn) {
             dRatio = *lastPassedOn;
         }
@@ -205,7 +208,7 @@ TEST(DistancePanel, EmptyingACountDisablesUseRatioAndRetypingRestoresIt)
         panel.Type(count.box, "");
         Snapshot expected = finished;
         (count.box == Box::NeswAi || count.box == Box::NwseAi ? expected.tbxDistanceAI
-                                                               : expected.tbxdistance) = "n/a";
+                                                              : expected.tbxdistance) = "n/a";
         expected.cmdOKEnabled = false;
         EXPECT_TRUE(Shows(panel.Capture(), expected));
         EXPECT_EQ(panel.lastPassedOn, std::nullopt);
@@ -291,8 +294,8 @@ TEST(DistancePanel, PairWithoutADistanceShowsNaOnItsSideOnly)
              {"n/a", "3"},
              {"4", "12abc"},
              {"3000000000", "3"},
-             {"46341", "0"},   // the square leaves the 32-bit range
-             {"46340", "297"}, // the sum of the squares does
+             {"46341", "0"},    // the square leaves the 32-bit range
+             {"46340", "297"},  // the sum of the squares does
          }) {
         for (const Side side : {Side::Ai, Side::Player}) {
             SCOPED_TRACE(c.nesw + " and " + c.nwse +
@@ -381,8 +384,8 @@ TEST(DistancePanel, RatioThatShowsAsZeroIsCaughtUnderDecimalComma)
     Panel panel(kDecimalComma);
     panel.Enter(Side::Ai, "1", "0");
     panel.Enter(Side::Player, "201", "0");
-    const Snapshot expected{"1,00", "201,00", "n/a", false, 1, 201, 1.0 / 201,
-                            kLoadedDistanceRatio, ""};
+    const Snapshot expected{"1,00", "201,00", "n/a", false, 1, 201, 1.0 / 201, kLoadedDistanceRatio,
+                            ""};
     EXPECT_TRUE(Shows(panel.Capture(), expected));
 }
 

@@ -58,8 +58,8 @@ private:
 
     void EnterCity(const QStringList& texts)
     {
-        const char* boxes[] = {"Normal", "Garrisons", "Resister", "AICulture", "YourCulture",
-                               "dRatio"};
+        const char* boxes[] = {"Normal",    "Garrisons",   "Resister",
+                               "AICulture", "YourCulture", "dRatio"};
         for (int i = 0; i < 6; ++i)
             Type(boxes[i], texts[i]);
     }
@@ -176,8 +176,8 @@ private slots:
         QFETCH(QString, caption);
         auto* control = window->findChild<QWidget*>(name);
         QVERIFY(control);
-        QCOMPARE(control->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15,
-                                            twips.height() / 15));
+        QCOMPARE(control->geometry(),
+                 QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
         QString shown;
         int room = control->width();
         if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -197,8 +197,9 @@ private slots:
         QCOMPARE(shown, caption);
         if (!caption.isEmpty()) {
             const int needed = QFontMetrics(control->font()).horizontalAdvance(caption);
-            QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 needs %2 of %3")
-                                                    .arg(name).arg(needed).arg(room)));
+            QVERIFY2(
+                needed <= room,
+                qPrintable(QStringLiteral("%1 needs %2 of %3").arg(name).arg(needed).arg(room)));
         }
     }
 
@@ -212,10 +213,10 @@ private slots:
 
     void tabWalk()
     {
-        const QStringList expected = {"Resister",     "AItile",     "AICulture",  "YourCulture",
-                                      "Garrisons",    "dRatio",     "cmdDistance", "CityCulture_0",
-                                      "CityStatus_0", "CalcStat",   "ScrollValue", "Command1",
-                                      "PercentBox",   "TroopBox",   "nFlip",       "Text8",
+        const QStringList expected = {"Resister",     "AItile",   "AICulture",   "YourCulture",
+                                      "Garrisons",    "dRatio",   "cmdDistance", "CityCulture_0",
+                                      "CityStatus_0", "CalcStat", "ScrollValue", "Command1",
+                                      "PercentBox",   "TroopBox", "nFlip",       "Text8",
                                       "Normal"};
         for (const QString& next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -251,13 +252,17 @@ private slots:
         QTest::addColumn<QString>("troops");
         QTest::addColumn<QString>("percent");
         QTest::newRow("A") << QStringList{"3", "2", "1", "1200", "800", "0.26"} << 4 << 1 << 1
-                           << "13.5" << "2.2115";
+                           << "13.5"
+                           << "2.2115";
         QTest::newRow("C") << QStringList{"2", "40", "3", "900", "1000", "0.5"} << 6 << 1 << 2
-                           << "25.2" << "-1.48";
+                           << "25.2"
+                           << "-1.48";
         QTest::newRow("F") << QStringList{"4", "1", "2", "1500", "1000", "0.0123456789"} << 3 << 1
-                           << 1 << "16.5" << "62.7749";
+                           << 1 << "16.5"
+                           << "62.7749";
         QTest::newRow("B") << QStringList{"5", "1", "2", "3000", "2000", "1.5"} << 2 << 0 << 0
-                           << "16.5" << "0.5167";
+                           << "16.5"
+                           << "0.5167";
     }
 
     void workedExamples()
@@ -300,38 +305,47 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString tail = QStringLiteral(" is not recognised as an integer.");
         QTest::newRow("non-resisting empty")
-            << "Normal" << "" << 4
+            << "Normal"
+            << "" << 4
             << "Please re-enter the number of non-resisting foreign citizens, \"\"" + tail;
         QTest::newRow("non-resisting range")
-            << "Normal" << "101" << 4
+            << "Normal"
+            << "101" << 4
             << "Please re-enter the number of non-resisting foreign citizens, you must enter an "
                "integer between 0 and 100.";
         QTest::newRow("resisting letters")
-            << "Resister" << " x1" << 4
+            << "Resister"
+            << " x1" << 4
             << "Please re-enter the number of resisting foreign citizens, \" x1\"" + tail;
         QTest::newRow("resisting range")
-            << "Resister" << "-1" << 4
+            << "Resister"
+            << "-1" << 4
             << "Please re-enter the number of resisting foreign citizens, you must enter an "
                "integer between 0 and 100.";
         QTest::newRow("AI culture beyond 32 bits")
-            << "AICulture" << "3000000000" << 4
+            << "AICulture"
+            << "3000000000" << 4
             << "Please re-enter the total culture of the AI civ, \"3000000000\"" + tail;
         QTest::newRow("AI culture range")
-            << "AICulture" << "0" << 4
+            << "AICulture"
+            << "0" << 4
             << "Please re-enter the total culture of the AI civ, you must enter an integer "
                "greater than 0 and not greater than 500000.";
         QTest::newRow("your culture")
             << "YourCulture" << QString::fromUtf8("\u00e9\u4e2d") << 4
             << QString::fromUtf8("Please re-enter your total culture, \"\u00e9\u4e2d\"") + tail;
         QTest::newRow("your culture range")
-            << "YourCulture" << "500001" << 4
+            << "YourCulture"
+            << "500001" << 4
             << "Please re-enter your total culture, you must enter an integer greater than 0 and "
                "not greater than 500000.";
-        QTest::newRow("garrison")
-            << "Garrisons" << "1.2.3" << 4
-            << "Please re-enter the number of garrisoned units, \"1.2.3\"" + tail;
+        QTest::newRow("garrison") << "Garrisons"
+                                  << "1.2.3" << 4
+                                  << "Please re-enter the number of garrisoned units, \"1.2.3\"" +
+                                         tail;
         QTest::newRow("garrison range")
-            << "Garrisons" << "1001" << 4
+            << "Garrisons"
+            << "1001" << 4
             << "Please re-enter the number of garrisoned units, you must enter an integer "
                "between 0 and 1000.";
     }
@@ -403,7 +417,8 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QList<int>>("turns");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("25") << QStringList{"5", "0", "0", "1", "1", "0.01"} << QList<int>{1, 2, 3, 4}
+        QTest::newRow("25") << QStringList{"5", "0", "0", "1", "1", "0.01"}
+                            << QList<int>{1, 2, 3, 4}
                             << QStringList{"25", "43.75", "57.8125", "68.359375"};
         QTest::newRow("150") << QStringList{"30", "0", "0", "1", "1", "0.01"}
                              << QList<int>{2, 3, 4, 1}
@@ -411,11 +426,9 @@ private slots:
         QTest::newRow("300") << QStringList{"60", "0", "0", "1", "1", "0.01"} << QList<int>{2, 3}
                              << QStringList{"-300", "900"};
         QTest::newRow("12.3457") << QStringList{"1", "0", "0", "1", "1", "0.00405"}
-                                 << QList<int>{2, 1}
-                                 << QStringList{"23.1672369151", "12.3457"};
-        QTest::newRow("beyond the reals")
-            << QStringList{"100", "0", "0", "1", "1", "0.000001"} << QList<int>{100, 1}
-            << QStringList{"n/a", "5000000"};
+                                 << QList<int>{2, 1} << QStringList{"23.1672369151", "12.3457"};
+        QTest::newRow("beyond the reals") << QStringList{"100", "0", "0", "1", "1", "0.000001"}
+                                          << QList<int>{100, 1} << QStringList{"n/a", "5000000"};
     }
 
     void cumulativeChance()
@@ -495,10 +508,14 @@ private slots:
     void accessibleNames()
     {
         const std::pair<const char*, const char*> names[] = {
-            {"Normal", "Non-Resisting Foreigners"}, {"AItile", "City tiles under AI control"},
-            {"dRatio", "Distance Ratio"},          {"PercentBox", "Flip Risk Percentage"},
-            {"TroopBox", "Required Garrison"},     {"nFlip", "Cumulative Flip Chance"},
-            {"ScrollValue", "Turn"},               {"Frame5", "Enemy city had more culture?"},
+            {"Normal", "Non-Resisting Foreigners"},
+            {"AItile", "City tiles under AI control"},
+            {"dRatio", "Distance Ratio"},
+            {"PercentBox", "Flip Risk Percentage"},
+            {"TroopBox", "Required Garrison"},
+            {"nFlip", "Cumulative Flip Chance"},
+            {"ScrollValue", "Turn"},
+            {"Frame5", "Enemy city had more culture?"},
         };
         for (const auto& [control, name] : names)
             QCOMPARE(Control(control)->accessibleName(), QString::fromLatin1(name));

@@ -17,38 +17,37 @@
 namespace {
 
 template <typename T>
-T *Control(QWidget &window, const char *name)
+T* Control(QWidget& window, const char* name)
 {
-    T *control = window.findChild<T *>(QLatin1String(name));
+    T* control = window.findChild<T*>(QLatin1String(name));
     if (!control)
         qWarning("no control %s", name);
     return control;
 }
 
 // Where a label's text is actually drawn, in its window's coordinates.
-QRect TextRect(const QLabel &label)
+QRect TextRect(const QLabel& label)
 {
     const int flags = int(label.alignment()) | (label.wordWrap() ? int(Qt::TextWordWrap) : 0);
     const QRect inside = label.contentsRect();
     return label.fontMetrics().boundingRect(inside, flags, label.text()).translated(label.pos());
 }
 
-bool Missing(const char *resource)
+bool Missing(const char* resource)
 {
     return !QFile::exists(QLatin1String(resource));
 }
 
-[[nodiscard]] bool ShowAndActivate(QWidget &window)
+[[nodiscard]] bool ShowAndActivate(QWidget& window)
 {
     window.show();
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
 }
 
-} // namespace
+}  // namespace
 
-class SecondaryWindowsTest : public QObject
-{
+class SecondaryWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -135,7 +134,8 @@ void SecondaryWindowsTest::helpWindowControls_data()
     QTest::newRow("Label8") << label << "It gets a value of 1:3." << QRect(480, 2880, 3735, 255);
     QTest::newRow("Label9") << label << "Riga is on tile 48, so it has a value of 3"
                             << QRect(480, 3120, 3735, 255);
-    QTest::newRow("Command1") << "QPushButton" << "Close" << QRect(1680, 3600, 1575, 375);
+    QTest::newRow("Command1") << "QPushButton"
+                              << "Close" << QRect(1680, 3600, 1575, 375);
 }
 
 void SecondaryWindowsTest::helpWindowControls()
@@ -146,7 +146,7 @@ void SecondaryWindowsTest::helpWindowControls()
     const QRect box = TwipsRect(twips.x(), twips.y(), twips.width(), twips.height());
 
     Form2 help;
-    auto *control = Control<QWidget>(help, QTest::currentDataTag());
+    auto* control = Control<QWidget>(help, QTest::currentDataTag());
     QVERIFY(control);
     QCOMPARE(control->parentWidget(), &help);
     QCOMPARE(control->metaObject()->className(), className);
@@ -155,9 +155,8 @@ void SecondaryWindowsTest::helpWindowControls()
     // A one-line label may grow to the right when its text needs it, and only then.
     QCOMPARE(control->pos(), box.topLeft());
     QCOMPARE(control->height(), box.height());
-    const auto *label = qobject_cast<QLabel *>(control);
-    if (label && !label->wordWrap()
-        && label->fontMetrics().horizontalAdvance(text) > box.width())
+    const auto* label = qobject_cast<QLabel*>(control);
+    if (label && !label->wordWrap() && label->fontMetrics().horizontalAdvance(text) > box.width())
         QVERIFY(control->width() > box.width());
     else
         QCOMPARE(control->width(), box.width());
@@ -169,7 +168,7 @@ void SecondaryWindowsTest::helpLabelsFitTheirTextsWithoutOverlap()
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
 
-    auto *label2 = Control<QLabel>(help, "Label2");
+    auto* label2 = Control<QLabel>(help, "Label2");
     QVERIFY(label2);
     QVERIFY(label2->wordWrap());
     QVERIFY(TextRect(*label2).height() > 2 * label2->fontMetrics().lineSpacing());
@@ -178,14 +177,14 @@ void SecondaryWindowsTest::helpLabelsFitTheirTextsWithoutOverlap()
     // collide is the text drawn in them.
     QList<QRect> drawn;
     QStringList names;
-    for (const QLabel *label : help.findChildren<QLabel *>()) {
+    for (const QLabel* label : help.findChildren<QLabel*>()) {
         const QRect text = TextRect(*label);
         QVERIFY2(label->geometry().contains(text), qPrintable(label->objectName()));
         QVERIFY2(help.rect().contains(label->geometry()), qPrintable(label->objectName()));
         drawn << text;
         names << label->objectName();
     }
-    auto *close = Control<QPushButton>(help, "Command1");
+    auto* close = Control<QPushButton>(help, "Command1");
     QVERIFY(close);
     drawn << close->geometry();
     names << close->objectName();
@@ -193,16 +192,16 @@ void SecondaryWindowsTest::helpLabelsFitTheirTextsWithoutOverlap()
     for (qsizetype i = 0; i < drawn.size(); ++i)
         for (qsizetype j = i + 1; j < drawn.size(); ++j)
             QVERIFY2(!drawn[i].intersects(drawn[j]),
-                     qPrintable(names[i] + QStringLiteral(" and ") + names[j]
-                                + QStringLiteral(" overlap")));
+                     qPrintable(names[i] + QStringLiteral(" and ") + names[j] +
+                                QStringLiteral(" overlap")));
 }
 
 void SecondaryWindowsTest::helpWindowFocusIsOnClose()
 {
     Form2 help;
-    auto *close = Control<QPushButton>(help, "Command1");
+    auto* close = Control<QPushButton>(help, "Command1");
     QVERIFY(close);
-    for (const QWidget *control : help.findChildren<QWidget *>())
+    for (const QWidget* control : help.findChildren<QWidget*>())
         if (control != close)
             QCOMPARE(control->focusPolicy(), Qt::NoFocus);
 
@@ -216,13 +215,13 @@ void SecondaryWindowsTest::helpControlsStayPutOnResize()
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     QList<QRect> before;
-    for (const QWidget *control : help.findChildren<QWidget *>())
+    for (const QWidget* control : help.findChildren<QWidget*>())
         before << control->geometry();
 
     help.resize(520, 400);
     QTRY_COMPARE(help.size(), QSize(520, 400));
     QList<QRect> after;
-    for (const QWidget *control : help.findChildren<QWidget *>())
+    for (const QWidget* control : help.findChildren<QWidget*>())
         after << control->geometry();
     QCOMPARE(after, before);
 }
@@ -287,8 +286,8 @@ void SecondaryWindowsTest::titleBarCloseDestroys_data()
 void SecondaryWindowsTest::titleBarCloseDestroys()
 {
     QFETCH(bool, banner);
-    QPointer<QWidget> window = banner ? static_cast<QWidget *>(new Form3)
-                                      : static_cast<QWidget *>(new Form2);
+    QPointer<QWidget> window =
+        banner ? static_cast<QWidget*>(new Form3) : static_cast<QWidget*>(new Form2);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
@@ -326,16 +325,16 @@ void SecondaryWindowsTest::sampleWindowControls()
 
     QWidget owner;
     sampleForm sample(&owner);
-    auto *control = Control<QWidget>(sample, QTest::currentDataTag());
+    auto* control = Control<QWidget>(sample, QTest::currentDataTag());
     QVERIFY(control);
     QCOMPARE(control->geometry(), TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     QCOMPARE(control->property("text").toString(), text);
 
     // The button sits on the picture and must be the one that gets the clicks.
-    auto *close = Control<QPushButton>(sample, "Command1");
+    auto* close = Control<QPushButton>(sample, "Command1");
     QVERIFY(close);
     QCOMPARE(sample.childAt(close->geometry().center()), close);
-    auto *image = Control<QLabel>(sample, "Image1");
+    auto* image = Control<QLabel>(sample, "Image1");
     QVERIFY(image);
     QVERIFY(!image->hasScaledContents());
     QVERIFY(!image->accessibleName().isEmpty());
@@ -348,7 +347,7 @@ void SecondaryWindowsTest::samplePicture()
         QSKIP("sample picture not built in yet");
     QWidget owner;
     sampleForm sample(&owner);
-    auto *image = Control<QLabel>(sample, "Image1");
+    auto* image = Control<QLabel>(sample, "Image1");
     QVERIFY(image);
     QCOMPARE(image->pixmap().size(), QSize(747, 319));
 }
@@ -359,13 +358,13 @@ void SecondaryWindowsTest::sampleExecLastsUntilCloseSample()
     owner.setGeometry(60, 120, 680, 300);
     QVERIFY(ShowAndActivate(owner));
     sampleForm sample(&owner);
-    auto *close = Control<QPushButton>(sample, "Command1");
+    auto* close = Control<QPushButton>(sample, "Command1");
     QVERIFY(close);
 
     // Twice: the same window is shown again after it has been hidden.
     for (int round = 0; round < 2; ++round) {
-        QWidget *modal = nullptr;
-        QWidget *focus = nullptr;
+        QWidget* modal = nullptr;
+        QWidget* focus = nullptr;
         QPoint centre;
         bool stuck = false;
         QTimer guard;
@@ -460,7 +459,7 @@ void SecondaryWindowsTest::bannerImages()
 {
     QFETCH(int, left);
     Form3 banner;
-    auto *image = Control<QLabel>(banner, QTest::currentDataTag());
+    auto* image = Control<QLabel>(banner, QTest::currentDataTag());
     QVERIFY(image);
     QCOMPARE(image->geometry(), TwipsRect(left, 0, 675, 675));
     QVERIFY(!image->hasScaledContents());
@@ -477,8 +476,8 @@ void SecondaryWindowsTest::bannerShowsFirstFrameOfFigure()
     QVERIFY(!first.isNull());
 
     Form3 banner;
-    for (const char *name : {"Image1", "Image2", "Image3", "Image4", "Image5"}) {
-        auto *image = Control<QLabel>(banner, name);
+    for (const char* name : {"Image1", "Image2", "Image3", "Image4", "Image5"}) {
+        auto* image = Control<QLabel>(banner, name);
         QVERIFY(image);
         QCOMPARE(image->pixmap().size(), QSize(45, 45));
         const QImage shown = image->pixmap().toImage();

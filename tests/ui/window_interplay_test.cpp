@@ -156,8 +156,10 @@ private slots:
         player->Click("cmdOK");
         QCOMPARE(Text("tbxDistanceRatio"), QStringLiteral("0.26"));
 
-        const char* entries[][2] = {{"Normal", "3"},         {"Garrisons", "2"},
-                                    {"Resister", "1"},       {"AICulture", "1200"},
+        const char* entries[][2] = {{"Normal", "3"},
+                                    {"Garrisons", "2"},
+                                    {"Resister", "1"},
+                                    {"AICulture", "1200"},
                                     {"YourCulture", "800"}};
         for (const auto& [box, text] : entries)
             player->Replace(box, text);
@@ -192,9 +194,12 @@ private slots:
     void panelAccessibleNames()
     {
         const std::pair<const char*, const char*> names[] = {
-            {"tbxnwseAI", "AI capital NW/SE axis"},   {"tbxneswAI", "AI capital NE/SW axis"},
-            {"tbxDistanceAI", "Distance to AI capital"}, {"tbxnwse", "Player capital NW/SE axis"},
-            {"tbxnesw", "Player capital NE/SW axis"}, {"tbxdistance", "Distance to player capital"},
+            {"tbxnwseAI", "AI capital NW/SE axis"},
+            {"tbxneswAI", "AI capital NE/SW axis"},
+            {"tbxDistanceAI", "Distance to AI capital"},
+            {"tbxnwse", "Player capital NW/SE axis"},
+            {"tbxnesw", "Player capital NE/SW axis"},
+            {"tbxdistance", "Distance to player capital"},
             {"tbxDistanceRatio", "Panel distance ratio"},
         };
         for (const auto& [box, name] : names)
