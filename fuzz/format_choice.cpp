@@ -1,0 +1,35 @@
+#include "format_choice.h"
+
+#include <array>
+
+namespace fuzz {
+
+namespace {
+
+// Single- and multi-byte separators, no grouping at all, and a thousands separator equal to
+// the decimal one, which also means no grouping.
+const std::array<calc::NumberFormat, 13> kFormats = {{
+    {".", ","},
+    {",", "."},
+    {",", "\u202F"},
+    {",", "\u00A0"},
+    {".", "'"},
+    {".", ""},
+    {",", ""},
+    {".", "."},
+    {",", ","},
+    {"\u066B", "\u066C"},
+    {".", "\u202F"},
+    {".", "\u00A0"},
+    {",", "'"},
+}};
+
+}  // namespace
+
+calc::NumberFormat ChooseNumberFormat(char selector)
+{
+    const auto index = static_cast<unsigned char>(selector - '0') % kFormats.size();
+    return kFormats[index];
+}
+
+}  // namespace fuzz

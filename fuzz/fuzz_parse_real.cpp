@@ -1,0 +1,67 @@
+// ParseReal and IsNumericText against an exact reading of the same text: a parse that
+// succeeds gives the correctly rounded real, judged by exact comparison with the halfway
+// points to its neighbours; only a magnitude that rounds past the largest real is out of range.
+// Input: one byte that picks the number format, then the text.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "format_choice.h"
+#include "number_parse.h"
+#include "oracle_check.h"
+#include "real_rounding.h"
+#include "reference_reading.h"
+
+namespace {
+
+// Values with a leading digit at these places or beyond round past the largest real
+// (about 1.8e308) or to zero (below half of 4.9e-324), whatever their digits.
+constexpr std::int64_t kOverflowPlace = 310;
+constexpr std::int64_t kUnderflowPlace = -324;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const calc::NumberFormat format = fuzz::ChooseNumberFormat(input.front());
+    const std::string_view text = input.substr(1);
+    const auto written = fuzz::ReadWrittenDecimal(text, format);
+    const calc::Result<double> parsed = calc::ParseReal(text, format);
+    const auto context = [&] {
+        return "text " + fuzz::DescribeText(text) + " with decimal " + fuzz::DescribeText(format.decimalSeparator) +
+               " and thousands " + fuzz::DescribeText(format.thousandsSeparator) + ": ParseReal gave " +
+               (parsed ? fuzz::DescribeReal(parsed.value())
+                       : parsed.error() == calc::ErrorKind::NotANumber ? "not a number" : "another error");
+    };
+
+    FUZZ_REQUIRE(calc::IsNumericText(text, format) == written.has_value(),
+                 context() + "; IsNumericText disagrees with the number syntax");
+    if (!written) {
+        FUZZ_REQUIRE(!parsed && parsed.error() == calc::ErrorKind::NotANumber, context() + ", expected not a number");
+        return 0;
+    }
+
+    const std::int64_t place = written->LeadingDigitPlace();
+    if (written->IsZero() || place <= kUnderflowPlace) {
+        FUZZ_REQUIRE(parsed && parsed.value() == 0 && std::signbit(parsed.value()) == written->negative,
+                     context() + ", expected a zero of the text's sign");
+        return 0;
+    }
+    const bool pastLargest =
+        place >= kOverflowPlace || fuzz::RoundsPastLargestReal(written->ToExact());
+    if (pastLargest) {
+        FUZZ_REQUIRE(!parsed && parsed.error() == calc::ErrorKind::OutOfRange, context() + ", expected out of range");
+        return 0;
+    }
+    FUZZ_REQUIRE(parsed && fuzz::RoundsToReal(written->ToExact(), parsed.value()),
+                 context() + ", which is not the nearest real");
+    FUZZ_REQUIRE(parsed.value() != 0 || std::signbit(parsed.value()) == written->negative,
+                 context() + ", a zero of the wrong sign");
+    return 0;
+}

@@ -1,0 +1,119 @@
+#include "reference_reading.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace fuzz {
+
+namespace {
+
+// Exponents beyond this decide nothing that a smaller one would not; they saturate here.
+constexpr std::int64_t kExponentSaturation = 1'000'000'000'000;
+
+enum class Kind { Blank, Sign, Digit, DecimalSeparator, ThousandsSeparator, ExponentMark };
+
+struct Piece {
+    Kind kind;
+    char character;  // the digit or sign itself
+};
+
+// Splits the text into the pieces of the syntax; nullopt at any other character. The
+// thousands separator only counts when it differs from the decimal one.
+std::optional<std::vector<Piece>> Classify(std::string_view text, const calc::NumberFormat& format)
+{
+    const std::string_view decimal = format.decimalSeparator;
+    const std::string_view thousands =
+        format.thousandsSeparator == format.decimalSeparator ? std::string_view{} : format.thousandsSeparator;
+    std::vector<Piece> pieces;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::string_view rest = text.substr(at);
+        const char c = rest.front();
+        if (!decimal.empty() && rest.starts_with(decimal)) {
+            pieces.push_back({Kind::DecimalSeparator, c});
+            at += decimal.size();
+        } else if (!thousands.empty() && rest.starts_with(thousands)) {
+            pieces.push_back({Kind::ThousandsSeparator, c});
+            at += thousands.size();
+        } else {
+            if (c == ' ')
+                pieces.push_back({Kind::Blank, c});
+            else if (c == '+' || c == '-')
+                pieces.push_back({Kind::Sign, c});
+            else if (c >= '0' && c <= '9')
+                pieces.push_back({Kind::Digit, c});
+            else if (c == 'e' || c == 'E')
+                pieces.push_back({Kind::ExponentMark, c});
+            else
+                return std::nullopt;
+            ++at;
+        }
+    }
+    return pieces;
+}
+
+}  // namespace
+
+ExactNumber WrittenDecimal::ToExact() const
+{
+    return ExactNumber(negative, BigNatural::FromDigits(digits), 0, exponent);
+}
+
+std::optional<WrittenDecimal> ReadWrittenDecimal(std::string_view text, const calc::NumberFormat& format)
+{
+    const auto pieces = Classify(text, format);
+    if (!pieces)
+        return std::nullopt;
+    std::size_t i = 0;
+    const auto next = [&](Kind kind) { return i < pieces->size() && (*pieces)[i].kind == kind; };
+
+    while (next(Kind::Blank))
+        ++i;
+    bool negative = false;
+    if (next(Kind::Sign))
+        negative = (*pieces)[i++].character == '-';
+
+    std::string mantissa;
+    // Thousands separators are ignored anywhere after the first integer digit.
+    for (; next(Kind::Digit) || (next(Kind::ThousandsSeparator) && !mantissa.empty()); ++i) {
+        if ((*pieces)[i].kind == Kind::Digit)
+            mantissa += (*pieces)[i].character;
+    }
+    std::int64_t fractionDigits = 0;
+    if (next(Kind::DecimalSeparator)) {
+        for (++i; next(Kind::Digit); ++i, ++fractionDigits)
+            mantissa += (*pieces)[i].character;
+    }
+    if (mantissa.empty())
+        return std::nullopt;
+
+    std::int64_t writtenExponent = 0;
+    if (next(Kind::ExponentMark)) {
+        ++i;
+        bool negativeExponent = false;
+        if (next(Kind::Sign))
+            negativeExponent = (*pieces)[i++].character == '-';
+        if (!next(Kind::Digit))
+            return std::nullopt;
+        for (; next(Kind::Digit); ++i)
+            writtenExponent = std::min(writtenExponent * 10 + ((*pieces)[i].character - '0'), kExponentSaturation);
+        if (negativeExponent)
+            writtenExponent = -writtenExponent;
+    }
+    while (next(Kind::Blank))
+        ++i;
+    if (i != pieces->size())
+        return std::nullopt;
+
+    WrittenDecimal value;
+    value.negative = negative;
+    const auto firstNonZero = mantissa.find_first_not_of('0');
+    if (firstNonZero == std::string::npos)
+        return value;
+    const auto lastNonZero = mantissa.find_last_not_of('0');
+    value.digits = mantissa.substr(firstNonZero, lastNonZero - firstNonZero + 1);
+    value.exponent = writtenExponent - fractionDigits + static_cast<std::int64_t>(mantissa.size() - lastNonZero - 1);
+    return value;
+}
+
+}  // namespace fuzz
