@@ -72,7 +72,7 @@ TEST(FlipStateCalculate, WorkedExamplesGiveTheirTexts)
     for (const auto& [format, commaTexts] : {std::pair{kPoint, false}, std::pair{kComma, true}}) {
         for (const WorkedExample& example : kExamples) {
             SCOPED_TRACE(std::string(example.name) + (commaTexts ? " (decimal comma)" : ""));
-            auto typed = [&](const char* text) {
+            auto typed = [commaTexts = commaTexts](const char* text) {
                 return commaTexts ? WithComma(text) : std::string(text);
             };
             FlipState state = Prepared(example);

@@ -67,7 +67,8 @@ public:
         const QRect rowRect = view->visualRect(view->model()->index(row, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowRect.center());
         // The offscreen platform leaves the closed list active; a window manager would not.
-        Reactivate();
+        if (!Reactivate())
+            qWarning("the main window did not become active again");
     }
 
     // Clicks "Calculate" and answers the warning it shows, if any.
@@ -84,8 +85,8 @@ public:
         });
         Click("CalcStat");
         QCoreApplication::processEvents();
-        if (seen)
-            Reactivate();
+        if (seen && !Reactivate())
+            qWarning("the main window did not become active again");
         return seen;
     }
 
@@ -99,10 +100,10 @@ public:
         return QApplication::exec();
     }
 
-    void Reactivate() const
+    [[nodiscard]] bool Reactivate() const
     {
         window_->activateWindow();
-        QTest::qWaitForWindowActive(window_);
+        return QTest::qWaitForWindowActive(window_);
     }
 
 private:

@@ -252,7 +252,7 @@ private slots:
         Form2* help = Windows<Form2>().first();
         ShowPanel();
         player->Replace("tbxnesw", "5");
-        player->Reactivate();
+        QVERIFY(player->Reactivate());
 
         bool checked = false;
         QTimer::singleShot(0, window, [&] {
