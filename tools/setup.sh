@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  fonts-liberation2
+  fonts-liberation2 locales
   xvfb xauth openbox xdotool x11-utils time
   desktop-file-utils appstream dpkg-dev file
 )

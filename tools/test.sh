@@ -6,6 +6,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 
+# A German locale (decimal comma) for the test that proves the C library's locale never reaches
+# the number conversions; made here so that no system locale has to be configured.
+mkdir -p build/locales
+[ -d build/locales/de_DE.UTF-8 ] || localedef -i de_DE -f UTF-8 build/locales/de_DE.UTF-8 || true
+export LOCPATH=$PWD/build/locales
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 (cd build && ctest --output-on-failure -j"$(nproc)")
