@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 #include "banner_window.h"
 #include "cumulative_chance.h"
@@ -87,22 +88,36 @@ void ShowFigure(QLineEdit* box, const QString& text)
     box->setCursorPosition(0);
 }
 
-// The Enter key in the tile list's text field would otherwise pick the row that matches the
-// typed text; only a pick from the list may set the tiles.
-class SwallowEnter : public QObject {
+// Only a pick from the tile list may set the tiles. The combo box would also pick the row that
+// matches typed text when Enter is pressed in its field or the field loses the focus; this
+// filter on the field keeps both from reaching the list.
+class KeepTypedTilesUnpicked : public QObject {
 public:
-    using QObject::QObject;
+    explicit KeepTypedTilesUnpicked(QComboBox* tiles) : QObject(tiles), field_(tiles->lineEdit())
+    {
+        // The box hands its own focus events straight to the field, so both are watched.
+        tiles->installEventFilter(this);
+        field_->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress) {
+        if (event->type() == QEvent::KeyPress && watched == field_) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                return true;
+            return key == Qt::Key_Return || key == Qt::Key_Enter;
         }
-        return QObject::eventFilter(watched, event);
+        if (event->type() == QEvent::FocusOut) {
+            // The field still loses the focus, but quietly: no "editing finished".
+            const QSignalBlocker quiet(field_);
+            watched->event(event);
+            return true;
+        }
+        return false;
     }
+
+private:
+    QLineEdit* field_;
 };
 
 }  // namespace
@@ -159,7 +174,7 @@ void cFlip::BuildEntries()
         AItile->addItem(QString::number(row));
     AItile->setCurrentIndex(-1);
     AItile->setEditText(QStringLiteral("# of Tiles"));
-    AItile->lineEdit()->installEventFilter(new SwallowEnter(AItile));
+    new KeepTypedTilesUnpicked(AItile);
     connect(AItile, &QComboBox::activated, this, &cFlip::AItileClick);
 
     Label19 = PlaceLabel(this, "Label19", QStringLiteral("Total AI Culture"),
@@ -441,6 +456,8 @@ bool cFlip::ValidateInputs()
 void cFlip::ShowWarning(const QString& message)
 {
     QMessageBox box(QMessageBox::Warning, kWarningTitle, message, QMessageBox::Ok, this);
+    // The message quotes the entry as typed; markup in it is text, not formatting.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

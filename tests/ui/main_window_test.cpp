@@ -339,6 +339,9 @@ private slots:
             << "500001" << 4
             << "Please re-enter your total culture, you must enter an integer greater than 0 and "
                "not greater than 500000.";
+        QTest::newRow("markup is shown as typed")
+            << "Garrisons" << "<b>5</b>&lt;" << 4
+            << "Please re-enter the number of garrisoned units, \"<b>5</b>&lt;\"" + tail;
         QTest::newRow("garrison") << "Garrisons"
                                   << "1.2.3" << 4
                                   << "Please re-enter the number of garrisoned units, \"1.2.3\"" +
@@ -371,6 +374,7 @@ private slots:
         QCOMPARE(warning->icon, QMessageBox::Warning);
         QCOMPARE(warning->buttonCount, 1);
         QCOMPARE(warning->modality, Qt::ApplicationModal);
+        QCOMPARE(warning->format, Qt::PlainText);
         QCOMPARE(ResultTexts(), before);
         QCOMPARE(Box(box.toLatin1().constData())->text(), typed);
         QCOMPARE(window->flipState().distanceRatio, stateBefore.distanceRatio);
@@ -476,6 +480,16 @@ private slots:
         QTest::keyClick(tiles->lineEdit(), Qt::Key_Return);
         QCOMPARE(tiles->currentText(), QStringLiteral("9"));
         QCOMPARE(window->flipState().aiTiles, 4);
+        // Leaving the field, by a click or by Tab, picks nothing either.
+        QTest::mouseClick(Box("Normal"), Qt::LeftButton);
+        QCOMPARE(window->flipState().aiTiles, 4);
+        tiles->lineEdit()->setFocus();
+        tiles->lineEdit()->selectAll();
+        QTest::keyClicks(tiles->lineEdit(), "7");
+        QTest::keyClick(tiles->lineEdit(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Box("AICulture"));
+        QCOMPARE(window->flipState().aiTiles, 4);
+        QCOMPARE(tiles->currentText(), QStringLiteral("7"));
         PickTiles(4);
         QCOMPARE(window->flipState().aiTiles, 4);
         PickTiles(0);

@@ -21,6 +21,7 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         int buttonCount = 0;
         Qt::WindowModality modality = Qt::NonModal;
+        Qt::TextFormat format = Qt::AutoText;
     };
 
     explicit Player(QWidget* window) : window_(window) {}
@@ -80,7 +81,8 @@ public:
             if (!box)
                 return;
             seen = Warning{box->windowTitle(), box->text(), box->icon(),
-                           static_cast<int>(box->buttons().size()), box->windowModality()};
+                           static_cast<int>(box->buttons().size()), box->windowModality(),
+                           box->textFormat()};
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         Click("CalcStat");
