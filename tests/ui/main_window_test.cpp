@@ -106,6 +106,11 @@ private slots:
         QCOMPARE(Control<QLabel>("TurnNum")->text(), QStringLiteral("0"));
         QCOMPARE(Control<QScrollBar>("ScrollValue")->value(), 1);
         QVERIFY(!Control("ratioForm")->isEnabled());
+        for (const char* name :
+             {"tbxnwseAI", "tbxneswAI", "tbxDistanceAI", "tbxnwse", "tbxnesw", "tbxdistance"})
+            QCOMPARE(Box(name)->text(), QStringLiteral("0"));
+        QVERIFY(Box("tbxDistanceRatio")->text().isEmpty());
+        QVERIFY(!Control("cmdOK")->isEnabled());
         QCOMPARE(QApplication::focusWidget(), Box("Normal"));
 
         const calc::FlipState& state = window->flipState();
@@ -163,6 +168,25 @@ private slots:
             {"nFlip", {1440, 360, 855, 375}, ""},
             {"ScrollValue", {120, 840, 4575, 255}, ""},
             {"ratioForm", {120, 5520, 4815, 3255}, ""},
+            {"Label34", {120, 240, 2775, 255}, "Distance to AI Capital"},
+            {"Label36", {120, 600, 1095, 255}, "NW/SE Axis:"},
+            {"tbxnwseAI", {1440, 600, 855, 285}, ""},
+            {"Label37", {120, 960, 1095, 255}, "NE/SW Axis:"},
+            {"tbxneswAI", {1440, 960, 855, 285}, ""},
+            {"Label39", {120, 1320, 1095, 255}, "Distance:"},
+            {"tbxDistanceAI", {1440, 1320, 855, 285}, ""},
+            {"Label35", {120, 1800, 2775, 255}, "Distance to Player Capital"},
+            {"Label38", {120, 2160, 1095, 255}, "NW/SE Axis:"},
+            {"tbxnwse", {1320, 2160, 855, 285}, ""},
+            {"Label42", {120, 2520, 1095, 255}, "NE/SW Axis:"},
+            {"tbxnesw", {1320, 2520, 855, 285}, ""},
+            {"Label40", {120, 2880, 855, 255}, "Distance:"},
+            {"tbxdistance", {1320, 2880, 855, 285}, ""},
+            {"Label41", {3120, 240, 1695, 255}, "Distance Ratio:"},
+            {"tbxDistanceRatio", {3120, 600, 615, 285}, ""},
+            {"cmdOK", {3120, 1080, 1335, 375}, "Use Ratio"},
+            {"CancelIt", {3120, 1560, 1335, 375}, "Done"},
+            {"Command3", {3120, 2040, 1335, 375}, "View Sample"},
         };
         for (const auto& row : rows)
             QTest::newRow(row.name) << row.name << row.twips << row.caption;
@@ -207,8 +231,12 @@ private slots:
     {
         for (const char* name : {"Label23", "Label43", "Garrisonlist", "Label24", "TurnNum"})
             QCOMPARE(Control(name)->font().pointSizeF(), 12.0);
-        for (const char* name : {"Label14", "Normal", "Frame2", "nFlip"})
+        for (const char* name : {"Label14", "Normal", "Frame2", "nFlip", "Label36", "tbxnesw"})
             QCOMPARE(Control(name)->font().pointSizeF(), 8.0);
+        for (const char* name : {"Label34", "Label35", "Label41"}) {
+            QCOMPARE(Control(name)->font().pointSizeF(), 9.75);
+            QVERIFY(Control(name)->font().bold());
+        }
     }
 
     void tabWalk()
