@@ -87,7 +87,8 @@ BigNatural& BigNatural::Add(const BigNatural& other)
     limbs_.resize(std::max(limbs_.size(), other.limbs_.size()), 0);
     std::uint64_t carry = 0;
     for (std::size_t i = 0; i < limbs_.size(); ++i) {
-        const std::uint64_t sum = std::uint64_t{limbs_[i]} + (i < other.limbs_.size() ? other.limbs_[i] : 0) + carry;
+        const std::uint64_t sum =
+            std::uint64_t{limbs_[i]} + (i < other.limbs_.size() ? other.limbs_[i] : 0) + carry;
         limbs_[i] = static_cast<std::uint32_t>(sum);
         carry = sum >> 32;
     }

@@ -8,8 +8,12 @@
 
 namespace fuzz {
 
-ExactNumber::ExactNumber(bool negative, BigNatural magnitude, std::int64_t powerOfTwo, std::int64_t powerOfTen)
-    : negative_(negative), magnitude_(std::move(magnitude)), powerOfTwo_(powerOfTwo), powerOfTen_(powerOfTen)
+ExactNumber::ExactNumber(bool negative, BigNatural magnitude, std::int64_t powerOfTwo,
+                         std::int64_t powerOfTen)
+    : negative_(negative),
+      magnitude_(std::move(magnitude)),
+      powerOfTwo_(powerOfTwo),
+      powerOfTen_(powerOfTen)
 {
 }
 
@@ -29,7 +33,8 @@ ExactNumber ExactNumber::FromReal(double x)
 
 ExactNumber ExactNumber::FromInteger(std::int64_t n)
 {
-    const std::uint64_t magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    const std::uint64_t magnitude =
+        n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
     return ExactNumber(n < 0, BigNatural(magnitude), 0, 0);
 }
 
@@ -58,8 +63,9 @@ ExactNumber ExactNumber::TimesPowerOfTen(std::int64_t exponent) const
     return ExactNumber(negative_, magnitude_, powerOfTwo_, powerOfTen_ + exponent);
 }
 
-void ExactNumber::ToCommonUnit(const ExactNumber& a, const ExactNumber& b, BigNatural& aScaled, BigNatural& bScaled,
-                               std::int64_t& powerOfTwo, std::int64_t& powerOfTen)
+void ExactNumber::ToCommonUnit(const ExactNumber& a, const ExactNumber& b, BigNatural& aScaled,
+                               BigNatural& bScaled, std::int64_t& powerOfTwo,
+                               std::int64_t& powerOfTen)
 {
     powerOfTwo = std::min(a.powerOfTwo_, b.powerOfTwo_);
     powerOfTen = std::min(a.powerOfTen_, b.powerOfTen_);
@@ -82,8 +88,10 @@ ExactNumber operator+(const ExactNumber& a, const ExactNumber& b)
         return ExactNumber(a.IsNegative(), std::move(aScaled.Add(bScaled)), powerOfTwo, powerOfTen);
     // Opposite signs: the larger magnitude keeps its sign.
     if (aScaled >= bScaled)
-        return ExactNumber(a.IsNegative(), std::move(aScaled.Subtract(bScaled)), powerOfTwo, powerOfTen);
-    return ExactNumber(b.IsNegative(), std::move(bScaled.Subtract(aScaled)), powerOfTwo, powerOfTen);
+        return ExactNumber(a.IsNegative(), std::move(aScaled.Subtract(bScaled)), powerOfTwo,
+                           powerOfTen);
+    return ExactNumber(b.IsNegative(), std::move(bScaled.Subtract(aScaled)), powerOfTwo,
+                       powerOfTen);
 }
 
 ExactNumber operator-(const ExactNumber& a, const ExactNumber& b)

@@ -13,7 +13,8 @@ namespace fuzz {
 class ExactNumber {
 public:
     ExactNumber() = default;
-    ExactNumber(bool negative, BigNatural magnitude, std::int64_t powerOfTwo, std::int64_t powerOfTen);
+    ExactNumber(bool negative, BigNatural magnitude, std::int64_t powerOfTwo,
+                std::int64_t powerOfTen);
 
     // The exact value of a finite real.
     static ExactNumber FromReal(double x);
@@ -37,8 +38,9 @@ public:
 
 private:
     // Both magnitudes in the common unit 2^min x 10^min of the two numbers.
-    static void ToCommonUnit(const ExactNumber& a, const ExactNumber& b, BigNatural& aScaled, BigNatural& bScaled,
-                             std::int64_t& powerOfTwo, std::int64_t& powerOfTen);
+    static void ToCommonUnit(const ExactNumber& a, const ExactNumber& b, BigNatural& aScaled,
+                             BigNatural& bScaled, std::int64_t& powerOfTwo,
+                             std::int64_t& powerOfTen);
 
     bool negative_ = false;
     BigNatural magnitude_;

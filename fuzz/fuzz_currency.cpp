@@ -46,7 +46,8 @@ void CheckToCurrency(double x)
     const double whole = std::isfinite(product) ? std::nearbyint(product) : product;
     constexpr double kTwoToThe63 = 9223372036854775808.0;
     if (!std::isfinite(whole) || whole < -kTwoToThe63 || whole >= kTwoToThe63) {
-        FUZZ_REQUIRE(!actual && actual.error() == calc::ErrorKind::OutOfRange, context + ", expected out of range");
+        FUZZ_REQUIRE(!actual && actual.error() == calc::ErrorKind::OutOfRange,
+                     context + ", expected out of range");
         return;
     }
     FUZZ_REQUIRE(actual && actual.value().count == static_cast<std::int64_t>(whole),
@@ -56,11 +57,14 @@ void CheckToCurrency(double x)
 void CheckCurrencyTimesInteger(std::int16_t n, Currency m)
 {
     const calc::Result<Currency> actual = calc::CurrencyTimesInteger(n, m);
-    const std::string context = "CurrencyTimesInteger(" + fuzz::DescribeInteger(n) + ", " + DescribeCount(m) +
-                                ") gave " + (actual ? DescribeCount(actual.value()) : std::string("an error"));
+    const std::string context = "CurrencyTimesInteger(" + fuzz::DescribeInteger(n) + ", " +
+                                DescribeCount(m) + ") gave " +
+                                (actual ? DescribeCount(actual.value()) : std::string("an error"));
     const __int128 product = static_cast<__int128>(n) * m.count;
-    if (product < std::numeric_limits<std::int64_t>::min() || product > std::numeric_limits<std::int64_t>::max()) {
-        FUZZ_REQUIRE(!actual && actual.error() == calc::ErrorKind::OutOfRange, context + ", expected out of range");
+    if (product < std::numeric_limits<std::int64_t>::min() ||
+        product > std::numeric_limits<std::int64_t>::max()) {
+        FUZZ_REQUIRE(!actual && actual.error() == calc::ErrorKind::OutOfRange,
+                     context + ", expected out of range");
         return;
     }
     FUZZ_REQUIRE(actual && actual.value().count == static_cast<std::int64_t>(product), context);
@@ -72,17 +76,22 @@ void CheckCurrencyTextAndReal(Currency c, const calc::NumberFormat& format)
 {
     const std::string text = calc::CurrencyText(c, format);
     const double real = calc::CurrencyToReal(c);
-    const std::string context = "count " + DescribeCount(c) + ": CurrencyText gave " + fuzz::DescribeText(text) +
-                                ", CurrencyToReal gave " + fuzz::DescribeReal(real);
+    const std::string context = "count " + DescribeCount(c) + ": CurrencyText gave " +
+                                fuzz::DescribeText(text) + ", CurrencyToReal gave " +
+                                fuzz::DescribeReal(real);
 
-    FUZZ_REQUIRE(fuzz::RoundsToReal(ExactValue(c), real), context + "; CurrencyToReal is not the nearest real");
+    FUZZ_REQUIRE(fuzz::RoundsToReal(ExactValue(c), real),
+                 context + "; CurrencyToReal is not the nearest real");
     FUZZ_REQUIRE(c.count != 0 || text == "0", context + "; zero is \"0\"");
-    FUZZ_REQUIRE(fuzz::IsPlainForm(text, format, 4), context + "; not the form [-]d[.dddd] without trailing zeros");
+    FUZZ_REQUIRE(fuzz::IsPlainForm(text, format, 4),
+                 context + "; not the form [-]d[.dddd] without trailing zeros");
     FUZZ_REQUIRE(text.starts_with('-') == (c.count < 0), context + "; the sign is wrong");
     const auto written = fuzz::ReadWrittenDecimal(text, format);
-    FUZZ_REQUIRE(written && written->ToExact() == ExactValue(c), context + "; the text does not write the count");
+    FUZZ_REQUIRE(written && written->ToExact() == ExactValue(c),
+                 context + "; the text does not write the count");
     const calc::Result<double> parsed = calc::ParseReal(text, format);
-    FUZZ_REQUIRE(parsed && parsed.value() == real, context + "; ParseReal of the text differs from CurrencyToReal");
+    FUZZ_REQUIRE(parsed && parsed.value() == real,
+                 context + "; ParseReal of the text differs from CurrencyToReal");
 }
 
 }  // namespace
@@ -94,7 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const calc::NumberFormat format = fuzz::ChooseNumberFormat(input.front());
     const auto tokens = fuzz::SplitAtBlanks(input.substr(1));
-    const auto token = [&](std::size_t i) { return i < tokens.size() ? tokens[i] : std::string_view{}; };
+    const auto token = [&](std::size_t i) {
+        return i < tokens.size() ? tokens[i] : std::string_view{};
+    };
 
     const auto x = fuzz::ReadRealToken(token(0));
     const auto n = fuzz::ReadIntegerToken<std::int16_t>(token(1));
@@ -115,8 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (n) {
         const Currency value = calc::CurrencyFromInteger(*n);
-        FUZZ_REQUIRE(ExactValue(value) == ExactNumber::FromInteger(*n),
-                     "CurrencyFromInteger(" + fuzz::DescribeInteger(*n) + ") gave " + DescribeCount(value));
+        FUZZ_REQUIRE(
+            ExactValue(value) == ExactNumber::FromInteger(*n),
+            "CurrencyFromInteger(" + fuzz::DescribeInteger(*n) + ") gave " + DescribeCount(value));
         CheckCurrencyTextAndReal(value, format);
     }
     return 0;

@@ -45,7 +45,8 @@ std::int64_t DecimalPlaceOf(double x)
 
 // Both texts must read back with ParseReal to the real nearest to what they write. Rounded to
 // 15 digits, the largest reals show a value past the largest real, which no parse can give.
-void CheckReadsBack(std::string_view text, const calc::NumberFormat& format, const std::string& context)
+void CheckReadsBack(std::string_view text, const calc::NumberFormat& format,
+                    const std::string& context)
 {
     const calc::Result<double> parsed = calc::ParseReal(text, format);
     const ExactNumber shown = ShownValue(text, format);
@@ -61,7 +62,8 @@ void CheckReadsBack(std::string_view text, const calc::NumberFormat& format, con
 void CheckRealText(double x, const calc::NumberFormat& format)
 {
     const std::string text = calc::RealText(x, format);
-    const std::string context = "RealText(" + fuzz::DescribeReal(x) + ") gave " + fuzz::DescribeText(text);
+    const std::string context =
+        "RealText(" + fuzz::DescribeReal(x) + ") gave " + fuzz::DescribeText(text);
     if (!std::isfinite(x)) {
         FUZZ_REQUIRE(text == "n/a", context);
         return;
@@ -80,19 +82,23 @@ void CheckRealText(double x, const calc::NumberFormat& format)
     const ExactNumber shown = written->ToExact();
     const std::int64_t place = DecimalPlaceOf(x);
     const ExactNumber halfUnit = ExactNumber(false, fuzz::BigNatural(5), 0, place - 15);
-    FUZZ_REQUIRE((shown - ExactNumber::FromReal(x)).Abs() <= halfUnit, context + ", not the nearest 15-digit value");
+    FUZZ_REQUIRE((shown - ExactNumber::FromReal(x)).Abs() <= halfUnit,
+                 context + ", not the nearest 15-digit value");
 
-    const bool plainRange = shown.Abs() >= ExactNumber::PowerOfTen(-4) && shown.Abs() < ExactNumber::PowerOfTen(15);
-    FUZZ_REQUIRE(plainRange ? fuzz::IsPlainForm(text, format, std::numeric_limits<std::size_t>::max())
-                            : fuzz::IsExponentForm(text, format),
-                 context + (plainRange ? ", expected the plain form" : ", expected the exponent form"));
+    const bool plainRange =
+        shown.Abs() >= ExactNumber::PowerOfTen(-4) && shown.Abs() < ExactNumber::PowerOfTen(15);
+    FUZZ_REQUIRE(
+        plainRange ? fuzz::IsPlainForm(text, format, std::numeric_limits<std::size_t>::max())
+                   : fuzz::IsExponentForm(text, format),
+        context + (plainRange ? ", expected the plain form" : ", expected the exponent form"));
     CheckReadsBack(text, format, context);
 }
 
 void CheckFixedTwoText(double x, const calc::NumberFormat& format)
 {
     const std::string text = calc::FixedTwoText(x, format);
-    const std::string context = "FixedTwoText(" + fuzz::DescribeReal(x) + ") gave " + fuzz::DescribeText(text);
+    const std::string context =
+        "FixedTwoText(" + fuzz::DescribeReal(x) + ") gave " + fuzz::DescribeText(text);
     if (!std::isfinite(x)) {
         FUZZ_REQUIRE(text == "n/a", context);
         return;
@@ -106,17 +112,20 @@ void CheckFixedTwoText(double x, const calc::NumberFormat& format)
     const ExactNumber error = (shown - exact).Abs();
     const ExactNumber halfHundredth(false, fuzz::BigNatural(5), 0, -3);
     FUZZ_REQUIRE(error <= halfHundredth, context + ", not the nearest hundredth");
-    FUZZ_REQUIRE(error != halfHundredth || shown.Abs() > exact.Abs(), context + ", a tie not away from zero");
+    FUZZ_REQUIRE(error != halfHundredth || shown.Abs() > exact.Abs(),
+                 context + ", a tie not away from zero");
     CheckReadsBack(text, format, context);
 }
 
 void CheckIntegerText(std::int32_t n, const calc::NumberFormat& format)
 {
     const std::string text = calc::IntegerText(n);
-    const std::string context = "IntegerText(" + fuzz::DescribeInteger(n) + ") gave " + fuzz::DescribeText(text);
+    const std::string context =
+        "IntegerText(" + fuzz::DescribeInteger(n) + ") gave " + fuzz::DescribeText(text);
     FUZZ_REQUIRE(fuzz::IsPlainForm(text, format, 0), context + ", not plain digits");
     const calc::Result<std::int32_t> parsed = calc::ParseInteger32(text, format);
-    FUZZ_REQUIRE(parsed && parsed.value() == n, context + ", which ParseInteger32 does not read back");
+    FUZZ_REQUIRE(parsed && parsed.value() == n,
+                 context + ", which ParseInteger32 does not read back");
 }
 
 }  // namespace

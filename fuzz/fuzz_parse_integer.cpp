@@ -34,8 +34,10 @@ Result<std::int64_t> NearestWhole(const fuzz::WrittenDecimal& value)
     // or equals it and the whole part is odd.
     std::int64_t whole = 0;
     for (std::int64_t i = 0; i < place; ++i)
-        whole = whole * 10 + (i < static_cast<std::int64_t>(value.digits.size()) ? value.digits[i] - '0' : 0);
-    const fuzz::ExactNumber fraction = value.ToExact().Abs() - fuzz::ExactNumber::FromInteger(whole);
+        whole = whole * 10 +
+                (i < static_cast<std::int64_t>(value.digits.size()) ? value.digits[i] - '0' : 0);
+    const fuzz::ExactNumber fraction =
+        value.ToExact().Abs() - fuzz::ExactNumber::FromInteger(whole);
     const fuzz::ExactNumber half(false, fuzz::BigNatural(5), 0, -1);
     if (fraction > half || (fraction == half && whole % 2 != 0))
         ++whole;
@@ -48,7 +50,8 @@ Result<std::int64_t> ExpectedParse(const std::optional<fuzz::WrittenDecimal>& wr
     if (!written)
         return ErrorKind::NotANumber;
     const Result<std::int64_t> whole = NearestWhole(*written);
-    if (whole && (whole.value() < std::numeric_limits<Integer>::min() || whole.value() > std::numeric_limits<Integer>::max()))
+    if (whole && (whole.value() < std::numeric_limits<Integer>::min() ||
+                  whole.value() > std::numeric_limits<Integer>::max()))
         return ErrorKind::OutOfRange;
     return whole;
 }
@@ -84,19 +87,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = input.substr(1);
     const auto written = fuzz::ReadWrittenDecimal(text, format);
     const auto context = [&] {
-        return "text " + fuzz::DescribeText(text) + " with decimal " + fuzz::DescribeText(format.decimalSeparator) +
-               " and thousands " + fuzz::DescribeText(format.thousandsSeparator);
+        return "text " + fuzz::DescribeText(text) + " with decimal " +
+               fuzz::DescribeText(format.decimalSeparator) + " and thousands " +
+               fuzz::DescribeText(format.thousandsSeparator);
     };
 
     const Result<std::int64_t> expected16 = ExpectedParse<std::int16_t>(written);
     const Result<std::int64_t> actual16 = Widened(calc::ParseInteger16(text, format));
-    FUZZ_REQUIRE(SameOutcome(expected16, actual16),
-                 context() + ": ParseInteger16 gave " + Describe(actual16) + ", expected " + Describe(expected16));
+    FUZZ_REQUIRE(SameOutcome(expected16, actual16), context() + ": ParseInteger16 gave " +
+                                                        Describe(actual16) + ", expected " +
+                                                        Describe(expected16));
 
     const Result<std::int64_t> expected32 = ExpectedParse<std::int32_t>(written);
     const Result<std::int64_t> actual32 = Widened(calc::ParseInteger32(text, format));
-    FUZZ_REQUIRE(SameOutcome(expected32, actual32),
-                 context() + ": ParseInteger32 gave " + Describe(actual32) + ", expected " + Describe(expected32));
+    FUZZ_REQUIRE(SameOutcome(expected32, actual32), context() + ": ParseInteger32 gave " +
+                                                        Describe(actual32) + ", expected " +
+                                                        Describe(expected32));
 
     FUZZ_REQUIRE(calc::IsInteger(text, true, format) == expected32.ok(),
                  context() + ": IsInteger with bAllowLong true disagrees with ParseInteger32");

@@ -34,29 +34,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto written = fuzz::ReadWrittenDecimal(text, format);
     const calc::Result<double> parsed = calc::ParseReal(text, format);
     const auto context = [&] {
-        return "text " + fuzz::DescribeText(text) + " with decimal " + fuzz::DescribeText(format.decimalSeparator) +
-               " and thousands " + fuzz::DescribeText(format.thousandsSeparator) + ": ParseReal gave " +
-               (parsed ? fuzz::DescribeReal(parsed.value())
-                       : parsed.error() == calc::ErrorKind::NotANumber ? "not a number" : "another error");
+        return "text " + fuzz::DescribeText(text) + " with decimal " +
+               fuzz::DescribeText(format.decimalSeparator) + " and thousands " +
+               fuzz::DescribeText(format.thousandsSeparator) + ": ParseReal gave " +
+               (parsed                                          ? fuzz::DescribeReal(parsed.value())
+                : parsed.error() == calc::ErrorKind::NotANumber ? "not a number"
+                                                                : "another error");
     };
 
     FUZZ_REQUIRE(calc::IsNumericText(text, format) == written.has_value(),
                  context() + "; IsNumericText disagrees with the number syntax");
     if (!written) {
-        FUZZ_REQUIRE(!parsed && parsed.error() == calc::ErrorKind::NotANumber, context() + ", expected not a number");
+        FUZZ_REQUIRE(!parsed && parsed.error() == calc::ErrorKind::NotANumber,
+                     context() + ", expected not a number");
         return 0;
     }
 
     const std::int64_t place = written->LeadingDigitPlace();
     if (written->IsZero() || place <= kUnderflowPlace) {
-        FUZZ_REQUIRE(parsed && parsed.value() == 0 && std::signbit(parsed.value()) == written->negative,
-                     context() + ", expected a zero of the text's sign");
+        FUZZ_REQUIRE(
+            parsed && parsed.value() == 0 && std::signbit(parsed.value()) == written->negative,
+            context() + ", expected a zero of the text's sign");
         return 0;
     }
     const bool pastLargest =
         place >= kOverflowPlace || fuzz::RoundsPastLargestReal(written->ToExact());
     if (pastLargest) {
-        FUZZ_REQUIRE(!parsed && parsed.error() == calc::ErrorKind::OutOfRange, context() + ", expected out of range");
+        FUZZ_REQUIRE(!parsed && parsed.error() == calc::ErrorKind::OutOfRange,
+                     context() + ", expected out of range");
         return 0;
     }
     FUZZ_REQUIRE(parsed && fuzz::RoundsToReal(written->ToExact(), parsed.value()),

@@ -21,7 +21,8 @@ std::optional<double> ReadRealToken(std::string_view token)
 {
     for (const auto format : {std::chars_format::general, std::chars_format::hex}) {
         double value = 0;
-        const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value, format);
+        const auto [end, error] =
+            std::from_chars(token.data(), token.data() + token.size(), value, format);
         if (error == std::errc{} && end == token.data() + token.size())
             return value;
     }

@@ -7,7 +7,8 @@
 
 namespace fuzz {
 
-void ReportBrokenOracle(std::string_view where, std::string_view condition, const std::string& details)
+void ReportBrokenOracle(std::string_view where, std::string_view condition,
+                        const std::string& details)
 {
     std::string message = "broken oracle at ";
     message += where;

@@ -28,14 +28,16 @@ bool RoundsToReal(const ExactNumber& value, double r)
     const double a = std::fabs(r);
     const ExactNumber exactA = ExactNumber::FromReal(a);
     if (a == 0)
-        return magnitude <= Midpoint(exactA, ExactNumber::FromReal(std::numeric_limits<double>::denorm_min()));
+        return magnitude <=
+               Midpoint(exactA, ExactNumber::FromReal(std::numeric_limits<double>::denorm_min()));
     if (value.IsNegative() != std::signbit(r))
         return false;
 
     const ExactNumber below = ExactNumber::FromReal(std::nextafter(a, 0.0));
-    const ExactNumber above = a == std::numeric_limits<double>::max()
-                                  ? PastLargestReal()
-                                  : ExactNumber::FromReal(std::nextafter(a, std::numeric_limits<double>::infinity()));
+    const ExactNumber above =
+        a == std::numeric_limits<double>::max()
+            ? PastLargestReal()
+            : ExactNumber::FromReal(std::nextafter(a, std::numeric_limits<double>::infinity()));
     const auto againstLower = magnitude <=> Midpoint(below, exactA);
     const auto againstUpper = magnitude <=> Midpoint(exactA, above);
     if (againstLower < 0 || againstUpper > 0)
@@ -47,7 +49,8 @@ bool RoundsToReal(const ExactNumber& value, double r)
 bool RoundsPastLargestReal(const ExactNumber& value)
 {
     // The tie at the midpoint goes to the even neighbour, which is 2^1024: an overflow.
-    return value.Abs() >= Midpoint(ExactNumber::FromReal(std::numeric_limits<double>::max()), PastLargestReal());
+    return value.Abs() >=
+           Midpoint(ExactNumber::FromReal(std::numeric_limits<double>::max()), PastLargestReal());
 }
 
 }  // namespace fuzz

@@ -22,8 +22,9 @@ struct Piece {
 std::optional<std::vector<Piece>> Classify(std::string_view text, const calc::NumberFormat& format)
 {
     const std::string_view decimal = format.decimalSeparator;
-    const std::string_view thousands =
-        format.thousandsSeparator == format.decimalSeparator ? std::string_view{} : format.thousandsSeparator;
+    const std::string_view thousands = format.thousandsSeparator == format.decimalSeparator
+                                           ? std::string_view{}
+                                           : format.thousandsSeparator;
     std::vector<Piece> pieces;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -59,7 +60,8 @@ ExactNumber WrittenDecimal::ToExact() const
     return ExactNumber(negative, BigNatural::FromDigits(digits), 0, exponent);
 }
 
-std::optional<WrittenDecimal> ReadWrittenDecimal(std::string_view text, const calc::NumberFormat& format)
+std::optional<WrittenDecimal> ReadWrittenDecimal(std::string_view text,
+                                                 const calc::NumberFormat& format)
 {
     const auto pieces = Classify(text, format);
     if (!pieces)
@@ -96,7 +98,8 @@ std::optional<WrittenDecimal> ReadWrittenDecimal(std::string_view text, const ca
         if (!next(Kind::Digit))
             return std::nullopt;
         for (; next(Kind::Digit); ++i)
-            writtenExponent = std::min(writtenExponent * 10 + ((*pieces)[i].character - '0'), kExponentSaturation);
+            writtenExponent = std::min(writtenExponent * 10 + ((*pieces)[i].character - '0'),
+                                       kExponentSaturation);
         if (negativeExponent)
             writtenExponent = -writtenExponent;
     }
@@ -112,7 +115,8 @@ std::optional<WrittenDecimal> ReadWrittenDecimal(std::string_view text, const ca
         return value;
     const auto lastNonZero = mantissa.find_last_not_of('0');
     value.digits = mantissa.substr(firstNonZero, lastNonZero - firstNonZero + 1);
-    value.exponent = writtenExponent - fractionDigits + static_cast<std::int64_t>(mantissa.size() - lastNonZero - 1);
+    value.exponent = writtenExponent - fractionDigits +
+                     static_cast<std::int64_t>(mantissa.size() - lastNonZero - 1);
     return value;
 }
 

@@ -65,15 +65,16 @@ bool IsFixedTwoForm(std::string_view text, const calc::NumberFormat& format)
     Cursor cursor(text);
     cursor.Take("-");
     std::string_view decimals;
-    return TakeWholeDigits(cursor) && cursor.Take(format.decimalSeparator) && cursor.TakeDigits(decimals) == 2 &&
-           cursor.AtEnd();
+    return TakeWholeDigits(cursor) && cursor.Take(format.decimalSeparator) &&
+           cursor.TakeDigits(decimals) == 2 && cursor.AtEnd();
 }
 
 bool IsPlainForm(std::string_view text, const calc::NumberFormat& format, std::size_t maxDecimals)
 {
     Cursor cursor(text);
     cursor.Take("-");
-    return TakeWholeDigits(cursor) && TakeOptionalFraction(cursor, format, maxDecimals) && cursor.AtEnd();
+    return TakeWholeDigits(cursor) && TakeOptionalFraction(cursor, format, maxDecimals) &&
+           cursor.AtEnd();
 }
 
 bool IsExponentForm(std::string_view text, const calc::NumberFormat& format)
