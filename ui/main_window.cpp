@@ -90,7 +90,7 @@ void ShowFigure(QLineEdit* box, const QString& text)
 
 // Only a pick from the tile list may set the tiles. The combo box would also pick the row that
 // matches typed text when Enter is pressed in its field or the field loses the focus; this
-// filter on the field keeps both from reaching the list.
+// filter keeps both from reaching the list.
 class KeepTypedTilesUnpicked : public QObject {
 public:
     explicit KeepTypedTilesUnpicked(QComboBox* tiles) : QObject(tiles), field_(tiles->lineEdit())
