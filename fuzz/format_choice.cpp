@@ -32,4 +32,12 @@ calc::NumberFormat ChooseNumberFormat(char selector)
     return kFormats[index];
 }
 
+std::optional<FormattedInput> SplitFuzzInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return std::nullopt;
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    return FormattedInput{ChooseNumberFormat(input.front()), input.substr(1)};
+}
+
 }  // namespace fuzz

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
 #include "number_format.h"
 
 namespace fuzz {
@@ -8,5 +13,14 @@ namespace fuzz {
 // number of formats. '0' is "." decimal with "," thousands and the digits after it pick the
 // next formats, so seed files stay readable.
 calc::NumberFormat ChooseNumberFormat(char selector);
+
+// A fuzz input: its first byte picks the number format, the rest is the text to work on.
+struct FormattedInput {
+    calc::NumberFormat format;
+    std::string_view text;
+};
+
+// Nothing for an empty input.
+std::optional<FormattedInput> SplitFuzzInput(const std::uint8_t* data, std::size_t size);
 
 }  // namespace fuzz

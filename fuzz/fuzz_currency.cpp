@@ -98,11 +98,11 @@ void CheckCurrencyTextAndReal(Currency c, const calc::NumberFormat& format)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
+    const auto input = fuzz::SplitFuzzInput(data, size);
+    if (!input)
         return 0;
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const calc::NumberFormat format = fuzz::ChooseNumberFormat(input.front());
-    const auto tokens = fuzz::SplitAtBlanks(input.substr(1));
+    const calc::NumberFormat& format = input->format;
+    const auto tokens = fuzz::SplitAtBlanks(input->text);
     const auto token = [&](std::size_t i) {
         return i < tokens.size() ? tokens[i] : std::string_view{};
     };

@@ -217,11 +217,11 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
+    const auto formatted = fuzz::SplitFuzzInput(data, size);
+    if (!formatted)
         return 0;
-    std::string_view input(reinterpret_cast<const char*>(data), size);
-    PanelCheck panel(fuzz::ChooseNumberFormat(input.front()));
-    input.remove_prefix(1);
+    PanelCheck panel(formatted->format);
+    std::string_view input = formatted->text;
     for (std::size_t edits = 0; edits < kMostEdits && !input.empty(); ++edits) {
         const auto end = input.find('\n');
         panel.Apply(ReadEdit(input.substr(0, end)));

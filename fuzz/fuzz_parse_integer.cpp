@@ -80,11 +80,11 @@ bool SameOutcome(const Result<std::int64_t>& a, const Result<std::int64_t>& b)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
+    const auto input = fuzz::SplitFuzzInput(data, size);
+    if (!input)
         return 0;
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const calc::NumberFormat format = fuzz::ChooseNumberFormat(input.front());
-    const std::string_view text = input.substr(1);
+    const calc::NumberFormat& format = input->format;
+    const std::string_view text = input->text;
     const auto written = fuzz::ReadWrittenDecimal(text, format);
     const auto context = [&] {
         return "text " + fuzz::DescribeText(text) + " with decimal " +

@@ -26,11 +26,11 @@ constexpr std::int64_t kUnderflowPlace = -324;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
+    const auto input = fuzz::SplitFuzzInput(data, size);
+    if (!input)
         return 0;
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const calc::NumberFormat format = fuzz::ChooseNumberFormat(input.front());
-    const std::string_view text = input.substr(1);
+    const calc::NumberFormat& format = input->format;
+    const std::string_view text = input->text;
     const auto written = fuzz::ReadWrittenDecimal(text, format);
     const calc::Result<double> parsed = calc::ParseReal(text, format);
     const auto context = [&] {
