@@ -10,6 +10,7 @@
 
 namespace {
 
+// Decoration: with no name of its own screen readers pass over it; the window describes the row.
 QLabel* MakeFigure(QWidget* parent, const char* name, int left, const QPixmap& figure)
 {
     auto* image = new QLabel(parent);
@@ -17,7 +18,6 @@ QLabel* MakeFigure(QWidget* parent, const char* name, int left, const QPixmap& f
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image->setGeometry(TwipsRect(left, 0, 675, 675));
     image->setPixmap(figure);
-    image->setAccessibleName(QStringLiteral("Figure with two swords"));
     return image;
 }
 
@@ -30,6 +30,9 @@ Form3::Form3()
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(pictures::GlobeIcon());
     setAttribute(Qt::WA_DeleteOnClose);
+    setAccessibleDescription(
+        QStringLiteral("Five copies of a little figure: a dark blue ball with a yellow band and "
+                       "two eye slits across its head, two sword hilts behind its shoulders."));
 
     // The figure has a transparent background; the button face shows through it.
     setBackgroundRole(QPalette::Button);

@@ -36,6 +36,14 @@ Form2::Form2()
     setWindowIcon(pictures::ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose);
 
+    // Made first: screen readers list a window's controls in the order they were made, so the
+    // one button comes before the texts, and the texts follow from top to bottom.
+    Command1 = new QPushButton(QStringLiteral("Close"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(TwipsRect(1680, 3600, 1575, 375));
+    Command1->setFocus();
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1Click);
+
     Label1 = MakeLineLabel(this, "Label1", QStringLiteral("Distance Ratio:"),
                            TwipsRect(120, 120, 1215, 255));
     Label2 = MakeLabel(this, "Label2",
@@ -63,12 +71,6 @@ Form2::Form2()
     Label9 =
         MakeLineLabel(this, "Label9", QStringLiteral("Riga is on tile 48, so it has a value of 3"),
                       TwipsRect(480, 3120, 3735, 255));
-
-    Command1 = new QPushButton(QStringLiteral("Close"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(TwipsRect(1680, 3600, 1575, 375));
-    Command1->setFocus();
-    connect(Command1, &QPushButton::clicked, this, &Form2::Command1Click);
 
     // Only the first size; the user may resize, the controls stay where they are.
     resize(TwipsSize(4830, 4110));

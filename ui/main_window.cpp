@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
-#include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +19,7 @@
 #include "entry_check.h"
 #include "fonts.h"
 #include "help_window.h"
+#include "invisible_group.h"
 #include "number_settings.h"
 #include "number_text.h"
 #include "pictures.h"
@@ -142,6 +142,8 @@ cFlip::cFlip(QWidget* parent)
     BuildDistancePanel();
     SetTabOrder();
     SetAccessibleNames();
+    SetCaptionBuddies();
+    NameOptionGroups();
 
     setGeometry(361, 47, 342, kShortHeight);
     setFixedSize(342, kShortHeight);
@@ -195,8 +197,8 @@ void cFlip::BuildEntries()
 
     Label17 = PlaceLabel(this, "Label17", QStringLiteral("Enemy city had more culture?"),
                          TwipsRect(120, 2640, 2175, 255));
-    Frame5 = Place<QFrame>(this, "Frame5", TwipsRect(2400, 2640, 1335, 255));
-    Frame5->setFrameShape(QFrame::NoFrame);
+    Frame5 = Place<QGroupBox>(this, "Frame5", TwipsRect(2400, 2640, 1335, 255));
+    MakeInvisible(Frame5);
     CityCulture = new QButtonGroup(this);
     CityCulture->setObjectName(QStringLiteral("CityCulture"));
     PlaceOption(Frame5, CityCulture, 0, QStringLiteral("Yes"), TwipsRect(0, 0, 615, 255));
@@ -276,8 +278,8 @@ void cFlip::BuildCumulativeFrame()
 
 void cFlip::BuildDistancePanel()
 {
-    ratioForm = Place<QFrame>(this, "ratioForm", TwipsRect(120, 5520, 4815, 3255));
-    ratioForm->setFrameShape(QFrame::NoFrame);
+    ratioForm = Place<QGroupBox>(this, "ratioForm", TwipsRect(120, 5520, 4815, 3255));
+    MakeInvisible(ratioForm);
     ratioForm->setEnabled(false);
 
     Label34 = PlaceLabel(ratioForm, "Label34", QStringLiteral("Distance to AI Capital"),
@@ -381,6 +383,7 @@ void cFlip::SetAccessibleNames()
         {nFlip, "Cumulative Flip Chance"},
         {ScrollValue, "Turn"},
         {Frame5, "Enemy city had more culture?"},
+        {ratioForm, "Distance ratio panel"},
         {tbxnwseAI, "AI capital NW/SE axis"},
         {tbxneswAI, "AI capital NE/SW axis"},
         {tbxDistanceAI, "Distance to AI capital"},
@@ -388,10 +391,37 @@ void cFlip::SetAccessibleNames()
         {tbxnesw, "Player capital NE/SW axis"},
         {tbxdistance, "Distance to player capital"},
         {tbxDistanceRatio, "Panel distance ratio"},
+        {Text8, "Hidden box"},
     };
     for (const auto& [widget, name] : names)
         widget->setAccessibleName(QString::fromUtf8(name));
     AItile->lineEdit()->setAccessibleName(AItile->accessibleName());
+}
+
+// A caption's buddy carries a labelled-by relation to it, which screen readers announce.
+void cFlip::SetCaptionBuddies()
+{
+    const std::pair<QLabel*, QWidget*> captions[] = {
+        {Label14, Normal},        {Label15, Resister},      {Label16, AItile},
+        {Label19, AICulture},     {Label20, YourCulture},   {Label21, Garrisons},
+        {Label22, dRatio},        {Label17, Frame5},        {Label23, PercentBox},
+        {Garrisonlist, TroopBox}, {Label24, ScrollValue},   {Label36, tbxnwseAI},
+        {Label37, tbxneswAI},     {Label39, tbxDistanceAI}, {Label38, tbxnwse},
+        {Label42, tbxnesw},       {Label40, tbxdistance},   {Label41, tbxDistanceRatio},
+    };
+    for (const auto& [caption, entry] : captions)
+        caption->setBuddy(entry);
+}
+
+// An option alone reads as "Yes" or "Normal"; its group's question tells which choice it is.
+void cFlip::NameOptionGroups()
+{
+    const std::pair<QButtonGroup*, QLabel*> groups[] = {{CityCulture, Label17},
+                                                        {CityStatus, Label18}};
+    for (const auto& [group, caption] : groups) {
+        for (QAbstractButton* option : group->buttons())
+            option->setAccessibleDescription(caption->text());
+    }
 }
 
 // A group is one Tab stop: only its selected option, or its first while none is selected,

@@ -11,7 +11,6 @@
 
 class QButtonGroup;
 class QComboBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -62,6 +61,8 @@ private:
     void BuildDistancePanel();
     void SetTabOrder();
     void SetAccessibleNames();
+    void SetCaptionBuddies();
+    void NameOptionGroups();
 
     bool ValidateInputs();
     void ShowWarning(const QString& message);
@@ -91,7 +92,7 @@ private:
     QLineEdit* dRatio;
     QPushButton* cmdDistance;
     QLabel* Label17;
-    QFrame* Frame5;
+    QGroupBox* Frame5;
     QButtonGroup* CityCulture;
     QPushButton* Command1;
     QLabel* Label18;
@@ -110,7 +111,7 @@ private:
     QLineEdit* nFlip;
     QScrollBar* ScrollValue;
 
-    QFrame* ratioForm;
+    QGroupBox* ratioForm;
     QLabel* Label34;
     QLabel* Label36;
     QLineEdit* tbxnwseAI;

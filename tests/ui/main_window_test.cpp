@@ -558,10 +558,10 @@ private slots:
             {"nFlip", "Cumulative Flip Chance"},
             {"ScrollValue", "Turn"},
             {"Frame5", "Enemy city had more culture?"},
+            {"Text8", "Hidden box"},
         };
         for (const auto& [control, name] : names)
             QCOMPARE(Control(control)->accessibleName(), QString::fromLatin1(name));
-        QVERIFY(Box("Text8")->accessibleName().isEmpty());
     }
 
     // Closing the main window while the help window is on the screen leaves the program

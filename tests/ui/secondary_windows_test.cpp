@@ -463,7 +463,8 @@ void SecondaryWindowsTest::bannerImages()
     QVERIFY(image);
     QCOMPARE(image->geometry(), TwipsRect(left, 0, 675, 675));
     QVERIFY(!image->hasScaledContents());
-    QVERIFY(!image->accessibleName().isEmpty());
+    // Decoration: the banner window itself describes the figures.
+    QVERIFY(image->accessibleName().isEmpty());
     QCOMPARE(image->focusPolicy(), Qt::NoFocus);
 }
 

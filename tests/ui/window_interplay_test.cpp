@@ -296,7 +296,6 @@ private slots:
         QCOMPARE(box->palette().color(QPalette::Text), face);
         QCOMPARE(window->palette().color(QPalette::Window), face);
         QCOMPARE(box->cursor().shape(), Qt::ArrowCursor);
-        QVERIFY(box->accessibleName().isEmpty());
     }
 
     void bannerOpensAtTheSeventhLetter()
