@@ -143,7 +143,7 @@ cFlip::cFlip(QWidget* parent)
     SetTabOrder();
     SetAccessibleNames();
     SetCaptionBuddies();
-    NameOptionGroups();
+    SetGroupDescriptions();
 
     setGeometry(361, 47, 342, kShortHeight);
     setFixedSize(342, kShortHeight);
@@ -383,7 +383,7 @@ void cFlip::SetAccessibleNames()
         {nFlip, "Cumulative Flip Chance"},
         {ScrollValue, "Turn"},
         {Frame5, "Enemy city had more culture?"},
-        {ratioForm, "Distance ratio panel"},
+        {ratioForm, "Distance ratio"},
         {tbxnwseAI, "AI capital NW/SE axis"},
         {tbxneswAI, "AI capital NE/SW axis"},
         {tbxDistanceAI, "Distance to AI capital"},
@@ -413,14 +413,19 @@ void cFlip::SetCaptionBuddies()
         caption->setBuddy(entry);
 }
 
-// An option alone reads as "Yes" or "Normal"; its group's question tells which choice it is.
-void cFlip::NameOptionGroups()
+// A control alone reads as "Yes" or "NW/SE Axis:"; the caption of its group or section tells
+// which choice or which capital it belongs to.
+void cFlip::SetGroupDescriptions()
 {
-    const std::pair<QButtonGroup*, QLabel*> groups[] = {{CityCulture, Label17},
-                                                        {CityStatus, Label18}};
-    for (const auto& [group, caption] : groups) {
-        for (QAbstractButton* option : group->buttons())
-            option->setAccessibleDescription(caption->text());
+    const std::pair<QLabel*, QList<QWidget*>> groups[] = {
+        {Label17, {CityCulture->button(0), CityCulture->button(1)}},
+        {Label18, {CityStatus->button(0), CityStatus->button(1), CityStatus->button(2)}},
+        {Label34, {tbxnwseAI, tbxneswAI, tbxDistanceAI}},
+        {Label35, {tbxnwse, tbxnesw, tbxdistance}},
+    };
+    for (const auto& [caption, controls] : groups) {
+        for (QWidget* control : controls)
+            control->setAccessibleDescription(caption->text());
     }
 }
 

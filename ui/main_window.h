@@ -62,7 +62,7 @@ private:
     void SetTabOrder();
     void SetAccessibleNames();
     void SetCaptionBuddies();
-    void NameOptionGroups();
+    void SetGroupDescriptions();
 
     bool ValidateInputs();
     void ShowWarning(const QString& message);

@@ -1,0 +1,240 @@
+#include <QAccessible>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "banner_window.h"
+#include "help_window.h"
+#include "invisible_group.h"
+#include "main_window.h"
+#include "player.h"
+#include "sample_window.h"
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return iface;
+}
+
+bool ReadsAsWindow(QAccessible::Role role)
+{
+    return role == QAccessible::Window || role == QAccessible::Dialog ||
+           role == QAccessible::Border;
+}
+
+// What a screen reader needs of every control that can take the focus: a role, a name, and no
+// window-like object between it and its own window, since readers drop the focus that moves
+// into a second window. Answers the problems found, one line each.
+QStringList FocusProblems(QWidget* window)
+{
+    QStringList problems;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        // Popup lists and owned windows are windows of their own.
+        if (control->window() != window || control->focusPolicy() == Qt::NoFocus ||
+            control->focusProxy())
+            continue;
+        QAccessibleInterface* iface = Accessible(control);
+        const QString who = control->objectName() + QLatin1Char(' ') +
+                            QString::fromLatin1(control->metaObject()->className());
+        if (iface->role() == QAccessible::NoRole || iface->role() == QAccessible::Client)
+            problems << who + QStringLiteral(": no role");
+        if (iface->text(QAccessible::Name).trimmed().isEmpty())
+            problems << who + QStringLiteral(": no name");
+        for (QAccessibleInterface* up = iface->parent(); up && up->object() != window;
+             up = up->parent()) {
+            if (ReadsAsWindow(up->role()))
+                problems << who + QStringLiteral(": inside a window-like ") +
+                                up->object()->objectName();
+        }
+    }
+    return problems;
+}
+
+QStringList LabelTexts(QWidget* control)
+{
+    QStringList texts;
+    for (const auto& [label, relation] : Accessible(control)->relations(QAccessible::Label))
+        texts << label->text(QAccessible::Name);
+    return texts;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private:
+    cFlip* window = nullptr;
+    std::optional<Player> player;
+
+private slots:
+    void init()
+    {
+        window = new cFlip;
+        player.emplace(window);
+        window->show();
+        // The panel's controls take the focus only while it is shown.
+        player->Click("cmdDistance");
+    }
+
+    void cleanup()
+    {
+        player.reset();
+        delete window;
+        window = nullptr;
+    }
+
+    void everyFocusableControlOfEveryWindowIsNamedAndInItsOwnWindow()
+    {
+        Form2 help;
+        sampleForm sample(window);
+        Form3 banner;
+        for (QWidget* each : std::initializer_list<QWidget*>{window, &help, &sample, &banner}) {
+            const QStringList problems = FocusProblems(each);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+        }
+    }
+
+    void entriesAreLabelledByTheirCaptions()
+    {
+        const std::pair<const char*, const char*> captions[] = {
+            {"Normal", "Non-Resisting Foreigners"},
+            {"Resister", "Resisting Foreigners"},
+            {"AItile", "City tiles under AI control"},
+            {"AICulture", "Total AI Culture"},
+            {"YourCulture", "Your Total Culture"},
+            {"Garrisons", "Garrisoned Units"},
+            {"dRatio", "Distance Ratio"},
+            {"PercentBox", "Flip Risk Percentage"},
+            {"TroopBox", "Required Garrison"},
+            {"nFlip", "Cumulative Flip Chance"},
+            {"ScrollValue", "Turn:"},
+            {"Frame5", "Enemy city had more culture?"},
+            {"tbxnwseAI", "NW/SE Axis:"},
+            {"tbxneswAI", "NE/SW Axis:"},
+            {"tbxDistanceAI", "Distance:"},
+            {"tbxnwse", "NW/SE Axis:"},
+            {"tbxnesw", "NE/SW Axis:"},
+            {"tbxdistance", "Distance:"},
+            {"tbxDistanceRatio", "Distance Ratio:"},
+        };
+        for (const auto& [control, caption] : captions) {
+            QVERIFY2(LabelTexts(player->Control(control)).contains(QLatin1String(caption)),
+                     control);
+        }
+    }
+
+    // The two sides' axis rows share their captions; their names and sections tell them apart.
+    void axisRowsCanBeToldApart()
+    {
+        const std::tuple<const char*, const char*, const char*> rows[] = {
+            {"tbxnwseAI", "AI capital NW/SE axis", "Distance to AI Capital"},
+            {"tbxneswAI", "AI capital NE/SW axis", "Distance to AI Capital"},
+            {"tbxDistanceAI", "Distance to AI capital", "Distance to AI Capital"},
+            {"tbxnwse", "Player capital NW/SE axis", "Distance to Player Capital"},
+            {"tbxnesw", "Player capital NE/SW axis", "Distance to Player Capital"},
+            {"tbxdistance", "Distance to player capital", "Distance to Player Capital"},
+        };
+        for (const auto& [box, name, section] : rows) {
+            QAccessibleInterface* iface = Accessible(player->Box(box));
+            QCOMPARE(iface->text(QAccessible::Name), QString::fromLatin1(name));
+            QCOMPARE(iface->text(QAccessible::Description), QString::fromLatin1(section));
+        }
+    }
+
+    void optionsAndPanelReadAsNamedGroups()
+    {
+        const std::pair<const char*, const char*> groups[] = {
+            {"Frame5", "Enemy city had more culture?"},
+            {"ratioForm", "Distance ratio"},
+        };
+        for (const auto& [group, name] : groups) {
+            QAccessibleInterface* iface = Accessible(player->Control(group));
+            QCOMPARE(iface->role(), QAccessible::Grouping);
+            QCOMPARE(iface->text(QAccessible::Name), QString::fromLatin1(name));
+        }
+        QCOMPARE(player->Control("Frame5"),
+                 player->Control<QButtonGroup>("CityCulture")->button(0)->parentWidget());
+
+        const std::pair<const char*, const char*> options[] = {
+            {"CityCulture", "Enemy city had more culture?"},
+            {"CityStatus", "City Status"},
+        };
+        for (const auto& [group, question] : options) {
+            for (QAbstractButton* option : player->Control<QButtonGroup>(group)->buttons()) {
+                QAccessibleInterface* iface = Accessible(option);
+                QCOMPARE(iface->role(), QAccessible::RadioButton);
+                QCOMPARE(iface->text(QAccessible::Description), QString::fromLatin1(question));
+            }
+        }
+    }
+
+    // The group boxes are there for screen readers only: the window must look as without them.
+    void invisibleGroupDrawsOnlyItsControls()
+    {
+        QWidget plain;
+        plain.resize(120, 40);
+        auto* group = new QGroupBox(QStringLiteral("caption"), &plain);
+        group->setGeometry(5, 5, 100, 30);
+        MakeInvisible(group);
+        const QImage empty = plain.grab().toImage();
+        group->hide();
+        QCOMPARE(plain.grab().toImage(), empty);
+
+        group->show();
+        auto* option = new QRadioButton(QStringLiteral("Yes"), group);
+        option->setGeometry(0, 0, 60, 20);
+        QVERIFY(plain.grab().toImage() != empty);
+    }
+
+    void sampleWindowIsNamedAndItsPictureDescribed()
+    {
+        sampleForm sample(window);
+        QCOMPARE(Accessible(&sample)->role(), QAccessible::Dialog);
+        QCOMPARE(Accessible(&sample)->text(QAccessible::Name), QStringLiteral("Sample map"));
+        const QString description = Accessible(sample.findChild<QLabel*>(QStringLiteral("Image1")))
+                                        ->text(QAccessible::Description);
+        for (const char* figure : {"arrow", "red", "(4,3)", "(2,19)", "19.1", "5.00", "0.26"})
+            QVERIFY2(description.contains(QLatin1String(figure)), figure);
+    }
+
+    void bannerFiguresAreDecoration()
+    {
+        Form3 banner;
+        QVERIFY(!Accessible(&banner)->text(QAccessible::Description).isEmpty());
+        const QList<QLabel*> figures = banner.findChildren<QLabel*>();
+        QVERIFY(!figures.isEmpty());
+        for (QLabel* figure : figures)
+            QVERIFY2(Accessible(figure)->text(QAccessible::Name).isEmpty(),
+                     qPrintable(figure->objectName()));
+    }
+
+    // Readers walk a window's children in order: "Close" first, then the texts top to bottom.
+    void helpWindowReadsCloseFirstThenTheTextsInOrder()
+    {
+        Form2 help;
+        QAccessibleInterface* iface = Accessible(&help);
+        QVERIFY(iface->childCount() > 1);
+        QAccessibleInterface* first = iface->child(0);
+        QCOMPARE(first->role(), QAccessible::Button);
+        QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Close"));
+        int lastTop = -1;
+        for (int i = 1; i < iface->childCount(); ++i) {
+            auto* label = qobject_cast<QLabel*>(iface->child(i)->object());
+            QVERIFY(label);
+            QVERIFY2(label->y() > lastTop, qPrintable(label->objectName()));
+            lastTop = label->y();
+        }
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
