@@ -72,6 +72,13 @@ Form2::Form2()
         MakeLineLabel(this, "Label9", QStringLiteral("Riga is on tile 48, so it has a value of 3"),
                       TwipsRect(480, 3120, 3735, 255));
 
+    // Read out when the window opens, ahead of the focus on Close.
+    QStringList texts;
+    for (const QLabel* label :
+         {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9})
+        texts << label->text();
+    setAccessibleDescription(texts.join(QLatin1Char('\n')));
+
     // Only the first size; the user may resize, the controls stay where they are.
     resize(TwipsSize(4830, 4110));
 }

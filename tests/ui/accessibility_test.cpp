@@ -226,12 +226,18 @@ private slots:
         QAccessibleInterface* first = iface->child(0);
         QCOMPARE(first->role(), QAccessible::Button);
         QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Close"));
+        // The window's description, read when it opens, holds the same texts in the same order.
+        const QString description = iface->text(QAccessible::Description);
         int lastTop = -1;
+        qsizetype lastAt = -1;
         for (int i = 1; i < iface->childCount(); ++i) {
             auto* label = qobject_cast<QLabel*>(iface->child(i)->object());
             QVERIFY(label);
             QVERIFY2(label->y() > lastTop, qPrintable(label->objectName()));
             lastTop = label->y();
+            const qsizetype at = description.indexOf(label->text(), lastAt + 1);
+            QVERIFY2(at > lastAt, qPrintable(label->objectName()));
+            lastAt = at;
         }
     }
 };
