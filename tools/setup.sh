@@ -8,7 +8,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   fonts-liberation2 locales
   xvfb xauth openbox xdotool x11-utils x11-apps time
-  dbus-daemon at-spi2-core python3-pyatspi
+  dbus-daemon at-spi2-core python3-pyatspi orca
   desktop-file-utils appstream dpkg-dev file
 )
 missing=()

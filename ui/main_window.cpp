@@ -81,9 +81,13 @@ QString FromUtf8(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// A figure wider than its box shows its leading digits, as a shown number should.
+// A figure wider than its box shows its leading digits, as a shown number should. A figure that
+// has not changed is left alone: setting it again tells screen readers of a change and moves
+// the caret, which a reader takes for the focus arriving and then reads nothing else of the box.
 void ShowFigure(QLineEdit* box, const QString& text)
 {
+    if (box->text() == text)
+        return;
     box->setText(text);
     box->setCursorPosition(0);
 }

@@ -1,0 +1,98 @@
+"""The Orca screen reader in a test desktop, speech off, its words read from its debug log.
+
+Orca logs every utterance ("SPEECH OUTPUT: '...'") whether or not a speech synthesizer runs. The
+log goes to a pseudo-terminal, which Python writes line by line (a file would be written in
+blocks, and Orca never flushes it), so what Orca says can be read while the test runs.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import threading
+import time
+
+import desktop
+
+_UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{", re.S)
+# Orca indents the continuation lines of a logged text under its timestamp.
+_CONTINUATION = re.compile(r"\n {18}")
+
+
+def available():
+    return shutil.which("orca") is not None
+
+
+class Orca:
+    def __init__(self, test_desktop):
+        self._log = ""
+        self._lock = threading.Lock()
+        self._seen = 0
+        master, slave = os.openpty()
+        prefs = os.path.join(test_desktop.home, "orca")
+        os.makedirs(prefs, exist_ok=True)
+        self.process = subprocess.Popen(
+            ["orca", "--disable", "speech", "--disable", "braille", "--user-prefs", prefs,
+             "--debug-file", os.ttyname(slave)],
+            env=test_desktop.env,
+            stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL,
+        )
+        # Held open here too: a terminal whose other end nobody holds reads as an error, and Orca
+        # opens its end only a moment after it starts.
+        self._slave = slave
+        self._reader = threading.Thread(target=self._read, args=(master,), daemon=True)
+        self._reader.start()
+        # Orca listens once it has started its event loop and is on the bus.
+        desktop.wait_for(lambda: "ORCA: Starting registry" in self._text(), timeout=30, what="Orca started")
+        desktop.wait_for(self._on_bus, timeout=30, what="Orca on the accessibility bus")
+
+    def _on_bus(self):
+        return any(app is not None and app.get_process_id() == self.process.pid
+                   for app in desktop.atspi().Registry.getDesktop(0))
+
+    def _read(self, master):
+        while True:
+            try:
+                chunk = os.read(master, 65536)
+            except OSError:
+                break
+            if not chunk:
+                break
+            with self._lock:
+                self._log += chunk.decode(errors="replace").replace("\r", "")
+
+    def _text(self):
+        with self._lock:
+            return self._log
+
+    def _utterances(self, start=0):
+        text = self._text()[start:]
+        return [_CONTINUATION.sub(" ", match.group(1)) for match in _UTTERANCE.finditer(text)]
+
+    def said_since_last(self, quiet=0.4, timeout=10.0):
+        """What Orca said since the last call, once it has said something and gone quiet."""
+        deadline = time.monotonic() + timeout
+        start = self._seen
+        length = len(self._text())
+        quiet_since = time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.05)
+            now = len(self._text())
+            if now != length:
+                length, quiet_since = now, time.monotonic()
+            elif self._utterances(start) and time.monotonic() - quiet_since >= quiet:
+                break
+        self._seen = length
+        return " ".join(self._utterances(start))
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        os.close(self._slave)
