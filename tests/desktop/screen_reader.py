@@ -71,8 +71,9 @@ class Orca:
         text = self._text()[start:]
         return [_CONTINUATION.sub(" ", match.group(1)) for match in _UTTERANCE.finditer(text)]
 
-    def said_since_last(self, quiet=0.4, timeout=10.0):
-        """What Orca said since the last call, once it has said something and gone quiet."""
+    def said_since_last(self, expected=(), quiet=0.4, timeout=10.0):
+        """What Orca said since the last call, once it has said something (every expected phrase,
+        if it comes within the timeout) and gone quiet: a slow machine can pause mid-announcement."""
         deadline = time.monotonic() + timeout
         start = self._seen
         length = len(self._text())
@@ -82,7 +83,9 @@ class Orca:
             now = len(self._text())
             if now != length:
                 length, quiet_since = now, time.monotonic()
-            elif self._utterances(start) and time.monotonic() - quiet_since >= quiet:
+                continue
+            said = " ".join(self._utterances(start))
+            if said and all(phrase in said for phrase in expected) and time.monotonic() - quiet_since >= quiet:
                 break
         self._seen = length
         return " ".join(self._utterances(start))

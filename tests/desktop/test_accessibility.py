@@ -180,7 +180,7 @@ class ScreenReaderAnnouncements(desktop.DesktopTest):
         super().setUp()
 
     def assertSays(self, phrases, what):
-        said = self.orca.said_since_last()
+        said = self.orca.said_since_last(phrases)
         for phrase in phrases:
             self.assertIn(phrase, said, f"Orca at {what} said: {said!r}")
 
