@@ -7,11 +7,28 @@
 #include <QPixmap>
 #include <QPushButton>
 
+namespace {
+
+// What the picture shows, for a player who cannot see it.
+const QString kMapDescription = QStringLiteral(
+    "A game map of diamond-shaped tiles. Two yellow arrows cross on the left, one along "
+    "each diagonal axis, labelled NW/SE Line and SW/NE Line. Red numbers count the tiles "
+    "from the captured city Kiev near the top left: to the AI's capital Moscow at the left "
+    "edge, 4 tiles along one axis and 3 along the other, marked (4,3); to your capital "
+    "Thebes at the bottom right, 2 and 19, marked (2,19), the long leg drawn as a yellow "
+    "line. A box in the top right corner reads: Kiev to Moscow (4,3); Kiev to Thebes "
+    "(2,19); Distance to Capital: 19.1; Distance to AI Capital: 5.00; Distance Ratio: "
+    "0.26.");
+
+}  // namespace
+
 sampleForm::sampleForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setWindowModality(Qt::ApplicationModal);
     // It has no title bar to show a caption, but screen readers still name the window.
     setAccessibleName(QStringLiteral("Sample map"));
+    // Readers speak a window's description when it opens, so the map is told without a search.
+    setAccessibleDescription(kMapDescription);
 
     // The picture is a little larger than the window on purpose: its last column and rows are cut.
     Image1 = new QLabel(this);
@@ -20,15 +37,7 @@ sampleForm::sampleForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Framele
     Image1->setGeometry(TwipsRect(0, 0, 11205, 4785));
     Image1->setPixmap(QPixmap(QString::fromLatin1(pictures::kSample)));
     Image1->setAccessibleName(QStringLiteral("Annotated map sample"));
-    Image1->setAccessibleDescription(QStringLiteral(
-        "A game map of diamond-shaped tiles. Two yellow arrows cross on the left, one along "
-        "each diagonal axis, labelled NW/SE Line and SW/NE Line. Red numbers count the tiles "
-        "from the captured city Kiev near the top left: to the AI's capital Moscow at the left "
-        "edge, 4 tiles along one axis and 3 along the other, marked (4,3); to your capital "
-        "Thebes at the bottom right, 2 and 19, marked (2,19), the long leg drawn as a yellow "
-        "line. A box in the top right corner reads: Kiev to Moscow (4,3); Kiev to Thebes "
-        "(2,19); Distance to Capital: 19.1; Distance to AI Capital: 5.00; Distance Ratio: "
-        "0.26."));
+    Image1->setAccessibleDescription(kMapDescription);
 
     // Made after the picture, so it is drawn on top of it.
     Command1 = new QPushButton(QStringLiteral("Close Sample"), this);

@@ -204,6 +204,8 @@ private slots:
                                         ->text(QAccessible::Description);
         for (const char* figure : {"arrow", "red", "(4,3)", "(2,19)", "19.1", "5.00", "0.26"})
             QVERIFY2(description.contains(QLatin1String(figure)), figure);
+        // Read out when the window opens.
+        QCOMPARE(Accessible(&sample)->text(QAccessible::Description), description);
     }
 
     void bannerFiguresAreDecoration()
