@@ -88,7 +88,9 @@ Result<FlipResultTexts> FlipState::Calculate(const FlipEntries& entries, const N
 
     *this = next;
     const std::string percentText = CurrencyText(flipPercent, format);
-    return FlipResultTexts{percentText, CurrencyText(requiredGarrison, format), percentText};
+    return FlipResultTexts{.percentBox = percentText,
+                           .troopBox = CurrencyText(requiredGarrison, format),
+                           .nFlip = percentText};
 }
 
 }  // namespace calc

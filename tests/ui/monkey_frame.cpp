@@ -78,14 +78,14 @@ void ActionFrame::RecordModal(QWidget* modal)
 {
     answeredModal_ = modal;
     answerAttempts_ = 0;
-    SeenModal seen{QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle(), {}};
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        seen.text = box->text();
-        seen.showsRichText =
-            box->textFormat() == Qt::RichText ||
-            (box->textFormat() == Qt::AutoText && Qt::mightBeRichText(box->text()));
-    }
-    run_.action.modals.push_back(seen);
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    run_.action.modals.push_back(
+        {.className = QString::fromLatin1(modal->metaObject()->className()),
+         .title = modal->windowTitle(),
+         .text = box ? box->text() : QString(),
+         .showsRichText =
+             box && (box->textFormat() == Qt::RichText ||
+                     (box->textFormat() == Qt::AutoText && Qt::mightBeRichText(box->text())))});
 }
 
 void ActionFrame::AnswerModal()
