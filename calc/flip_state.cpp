@@ -9,13 +9,10 @@ namespace calc {
 void FlipState::LoadDefaults()
 {
     *this = FlipState{};
-    flipPercent = CurrencyFromInteger(0);
-    aiTiles = 0;
     cultureFactor = 1;
     statusFactor = CurrencyFromInteger(1);
     aiCulture = 1;
     yourCulture = 1;
-    requiredGarrison = CurrencyFromInteger(0);
     distanceDivisor = CurrencyFromInteger(1);
     distanceBase = CurrencyFromInteger(2000);
     distanceRatio = 1.0;
