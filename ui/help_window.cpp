@@ -1,8 +1,10 @@
 #include "help_window.h"
 
 #include "pictures.h"
+#include "return_key.h"
 #include "twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -74,10 +76,22 @@ Form2::Form2()
     resize(TwipsSize(4830, 4110));
 }
 
+void Form2::keyPressEvent(QKeyEvent* event)
+{
+    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->key() == Qt::Key_Escape)
+        Command1Click();
+    else if (!returnKey || !PressFocusedButton(this))
+        QWidget::keyPressEvent(event);
+}
+
 void Form2::Command1Click()
 {
     // Hidden, not destroyed. A bare hide() would leave the program running with nothing on the
     // screen when the main window is already closed; close() takes part in Qt's last-window check.
+    // close() also lets the native window go, and a new one would open wherever the window
+    // manager likes: moving to the place the user left it asks for that place next time.
+    move(pos());
     setAttribute(Qt::WA_DeleteOnClose, false);
     close();
     setAttribute(Qt::WA_DeleteOnClose, true);
