@@ -22,59 +22,16 @@
 #include "number_settings.h"
 #include "number_text.h"
 #include "pictures.h"
+#include "place_control.h"
 #include "return_key.h"
-#include "typed_tiles_filter.h"
 #include "sample_window.h"
 #include "twips.h"
+#include "typed_tiles_filter.h"
 
 namespace {
 
 const QString kWarningTitle = QStringLiteral("Tarvosk II: Quennith");
 const QString kBannerWord = QStringLiteral("Tarvosk");
-
-template <class Control>
-Control* Place(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    return control;
-}
-
-QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
-{
-    auto* label = Place<QLabel>(parent, name, geometry);
-    label->setText(caption);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-QLineEdit* PlaceTextBox(QWidget* parent, const char* name, const QRect& geometry,
-                        const QString& text = QString())
-{
-    auto* box = Place<QLineEdit>(parent, name, geometry);
-    box->setText(text);
-    return box;
-}
-
-QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& caption,
-                         const QRect& geometry)
-{
-    auto* button = Place<QPushButton>(parent, name, geometry);
-    button->setText(caption);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QRadioButton* PlaceOption(QWidget* parent, QButtonGroup* group, int index, const QString& caption,
-                          const QRect& geometry)
-{
-    const QByteArray name = group->objectName().toLatin1() + '_' + QByteArray::number(index);
-    auto* option = Place<QRadioButton>(parent, name.constData(), geometry);
-    option->setText(caption);
-    group->addButton(option, index);
-    return option;
-}
 
 QString FromUtf8(const std::string& text)
 {
@@ -511,13 +468,15 @@ void cFlip::tbxnwseAIChange()
 void cFlip::UpdatePlayerDistance()
 {
     ShowPanelFigures(distance::UpdatePlayerDistance(panel_, state_, tbxnesw->text().toStdString(),
-                                             tbxnwse->text().toStdString(), UserNumberFormat()));
+                                                    tbxnwse->text().toStdString(),
+                                                    UserNumberFormat()));
 }
 
 void cFlip::UpdateAiDistance()
 {
     ShowPanelFigures(distance::UpdateAiDistance(panel_, state_, tbxneswAI->text().toStdString(),
-                                         tbxnwseAI->text().toStdString(), UserNumberFormat()));
+                                                tbxnwseAI->text().toStdString(),
+                                                UserNumberFormat()));
 }
 
 void cFlip::ShowPanelFigures(const std::optional<std::string>& passedRatio)
