@@ -1,6 +1,7 @@
 #include "banner_window.h"
 
 #include "pictures.h"
+#include "place_control.h"
 #include "twips.h"
 
 #include <QImageReader>
@@ -13,10 +14,7 @@ namespace {
 // Decoration: with no name of its own screen readers pass over it; the window describes the row.
 QLabel* MakeFigure(QWidget* parent, const char* name, int left, const QPixmap& figure)
 {
-    auto* image = new QLabel(parent);
-    image->setObjectName(QLatin1String(name));
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setGeometry(TwipsRect(left, 0, 675, 675));
+    QLabel* image = PlaceLabel(parent, name, QString(), TwipsRect(left, 0, 675, 675));
     image->setPixmap(figure);
     return image;
 }

@@ -131,9 +131,10 @@ class AccessibilityTree(desktop.DesktopTest):
         self.assertEqual([figure.name for figure in figures], [""] * 5)
 
 
-# Tab through the main window from its start, then into its other windows: the keys, the control
-# that then has the focus (role, name; None for any name), and what Orca must say of it: its
-# caption or name, its role, and its group where it has one.
+# Tab through the main window from its start, round to its start again, then through the distance
+# panel and the sample window: the keys, the control that then has the focus (role, name; None for
+# any name), and what Orca must say of it: its caption or name, its role, and its group where it
+# has one.
 WALK = [
     ((), "text", "Non-Resisting Foreigners", ["Tarvosk II - Quennith v1.01", "Non-Resisting Foreigners text"]),
     (("Tab",), "text", "Resisting Foreigners", ["Resisting Foreigners text"]),
@@ -143,7 +144,7 @@ WALK = [
     (("Tab",), "text", "Garrisoned Units", ["Garrisoned Units text"]),
     (("Tab",), "text", "Distance Ratio", ["Distance Ratio text"]),
     (("Tab",), "push button", "Find Ratio", ["Find Ratio push button"]),
-    (("space", "Tab"), "radio button", "Yes", ["Yes", "radio button", "Enemy city had more culture?"]),
+    (("Tab",), "radio button", "Yes", ["Yes", "radio button", "Enemy city had more culture?"]),
     (("Right",), "radio button", "No", ["No", "radio button", "Enemy city had more culture?"]),
     (("Tab",), "radio button", "WLTKD", ["WLTKD", "radio button", "City Status"]),
     (("Down",), "radio button", "Normal", ["Normal", "radio button", "City Status"]),
@@ -154,7 +155,9 @@ WALK = [
     (("Tab",), "text", "Flip Risk Percentage", ["Flip Risk Percentage text"]),
     (("Tab",), "text", "Required Garrison", ["Required Garrison text"]),
     (("Tab",), "text", "Cumulative Flip Chance", ["Cumulative Flip Chance text"]),
-    (("Tab",), "text", "AI capital NW/SE axis", ["Distance ratio", "NW/SE Axis: text", "Distance to AI Capital"]),
+    (("Tab",), "text", "Non-Resisting Foreigners", ["Non-Resisting Foreigners text"]),
+    (("Tab",) * 7, "push button", "Find Ratio", ["Find Ratio push button"]),
+    (("space",), "text", "AI capital NW/SE axis", ["Distance ratio", "NW/SE Axis: text", "Distance to AI Capital"]),
     (("ctrl+a", "3", "Tab"), "text", "AI capital NE/SW axis", ["NE/SW Axis: text", "Distance to AI Capital"]),
     (("ctrl+a", "4", "Tab"), "text", "Player capital NW/SE axis", ["NW/SE Axis: text", "Distance to Player Capital"]),
     (("ctrl+a", "1", "9", "Tab"), "text", "Player capital NE/SW axis",
@@ -167,8 +170,9 @@ WALK = [
     (("space",), "push button", "Close Sample",
      ["Sample map dialog", "Kiev to Thebes (2,19)", "Close Sample push button"]),
     (("space",), "push button", "View Sample", ["View Sample push button"]),
-    (("Tab",), "text", "Hidden box", ["Hidden box text"]),
     (("Tab",), "text", "Non-Resisting Foreigners", ["Non-Resisting Foreigners text"]),
+    (("shift+Tab", "shift+Tab"), "push button", "Done", ["Done push button"]),
+    (("space",), "push button", "Find Ratio", ["Find Ratio push button"]),
 ]
 
 
