@@ -1,5 +1,6 @@
 #include "banner_window.h"
 
+#include "fonts.h"
 #include "pictures.h"
 #include "twips.h"
 
@@ -29,6 +30,7 @@ Form3::Form3()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(pictures::GlobeIcon());
+    setFont(DialogFont());
     setAttribute(Qt::WA_DeleteOnClose);
 
     // The figure has a transparent background; the button face shows through it.

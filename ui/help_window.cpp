@@ -1,5 +1,6 @@
 #include "help_window.h"
 
+#include "fonts.h"
 #include "pictures.h"
 #include "twips.h"
 
@@ -34,6 +35,7 @@ Form2::Form2()
 {
     setWindowTitle(QStringLiteral("Distance Ratio Help"));
     setWindowIcon(pictures::ProgramIcon());
+    setFont(DialogFont());
     setAttribute(Qt::WA_DeleteOnClose);
 
     Label1 = MakeLineLabel(this, "Label1", QStringLiteral("Distance Ratio:"),

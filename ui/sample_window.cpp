@@ -1,5 +1,6 @@
 #include "sample_window.h"
 
+#include "fonts.h"
 #include "pictures.h"
 #include "twips.h"
 
@@ -10,6 +11,7 @@
 sampleForm::sampleForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setWindowModality(Qt::ApplicationModal);
+    setFont(DialogFont());
 
     // The picture is a little larger than the window on purpose: its last column and rows are cut.
     Image1 = new QLabel(this);
