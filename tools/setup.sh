@@ -9,6 +9,7 @@ packages=(
   fonts-liberation2 locales
   xvfb xauth openbox xdotool x11-utils time
   desktop-file-utils appstream dpkg-dev file
+  qt6ct weston qt6-wayland qt6-translations-l10n fonts-dejavu-core imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do
