@@ -295,6 +295,38 @@ class Program:
         return self.process.returncode
 
 
+class Events:
+    """Accessibility events of the given kinds ("object:state-changed:showing", ...), from now on.
+
+    A popup (an entry's context menu, say) stands in no window's tree: it is met through its
+    events. Close it when done."""
+
+    def __init__(self, *kinds):
+        self._kinds = kinds
+        self._events = []
+
+        def listen(event):
+            self._events.append(event)
+
+        self._listen = listen
+        atspi().Registry.registerEventListener(listen, *kinds)
+
+    def wait(self, match, timeout=10.0, what="event"):
+        """The source of the first event so far or to come for which match(source) is true."""
+        from gi.repository import GLib  # noqa: PLC0415
+
+        def probe():
+            # pyatspi hands events over in GLib's main loop, which nothing else runs here.
+            while GLib.MainContext.default().iteration(False):
+                pass
+            return next((event.source for event in self._events if match(event.source)), None)
+
+        return wait_for(probe, timeout=timeout, what=what)
+
+    def close(self):
+        atspi().Registry.deregisterEventListener(self._listen, *self._kinds)
+
+
 def walk(node, keep=None):
     """node and everything under it, in tree order; with keep, only the branches it keeps."""
     stack = [node]
