@@ -51,6 +51,17 @@ def wait_for(probe, timeout=10.0, what="condition"):
         time.sleep(0.05)
 
 
+def end(process):
+    """Ends a process started here: asked first, killed when it has not gone after 5 seconds."""
+    if process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 def settle(seconds=0.3):
     """Lets the program and the accessibility bus catch up with input that has no visible end."""
     time.sleep(seconds)
@@ -153,14 +164,25 @@ class Desktop:
     def type(self, text):
         self.run(["xdotool", "type", "--delay", "15", "--", text])
 
+    def pointer(self):
+        """Where the mouse pointer is, (x, y)."""
+        place = dict(line.split("=", 1) for line in self.run(["xdotool", "getmouselocation", "--shell"]).split())
+        return int(place["X"]), int(place["Y"])
+
+    def move(self, x, y):
+        # --sync waits for the pointer to move, which never happens when it is there already.
+        if self.pointer() != (x, y):
+            self.run(["xdotool", "mousemove", "--sync", str(x), str(y)])
+
     def click(self, x, y, button=1):
-        self.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button)])
+        self.move(x, y)
+        self.run(["xdotool", "click", str(button)])
 
     def drag(self, start, end):
-        self.run(
-            ["xdotool", "mousemove", "--sync", str(start[0]), str(start[1]), "mousedown", "1",
-             "mousemove", "--sync", str(end[0]), str(end[1]), "mouseup", "1"]
-        )
+        self.move(*start)
+        self.run(["xdotool", "mousedown", "1"])
+        self.move(*end)
+        self.run(["xdotool", "mouseup", "1"])
 
     def screenshot(self):
         return Screenshot(subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True).stdout)
@@ -171,12 +193,7 @@ class Desktop:
 
     def close(self):
         for process in reversed(self._processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+            end(process)
         shutil.rmtree(self.home, ignore_errors=True)
 
 
@@ -285,13 +302,7 @@ class Program:
         return self.process.poll() is None
 
     def quit(self):
-        if self.alive():
-            self.process.send_signal(signal.SIGTERM)
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end(self.process)
         return self.process.returncode
 
 

@@ -27,9 +27,7 @@ class Player:
         """Right-clicks into a box and returns its context menu once it shows."""
         events = desktop.Events("object:state-changed:showing")
         try:
-            box = self.box(name)
-            self.program.click(box)
-            self.desktop.click(*desktop.centre(box), button=3)
+            self.desktop.click(*desktop.centre(self.box(name)), button=3)
             return events.wait(
                 lambda node: node.getRoleName() == "popup menu" and desktop.showing(node), what="the context menu"
             )

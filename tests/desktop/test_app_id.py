@@ -3,6 +3,7 @@ Wayland compositor, in its X11 window class on an X desktop."""
 
 import os
 import re
+import shutil
 import subprocess
 import tempfile
 import time
@@ -27,7 +28,7 @@ class WaylandAppId(unittest.TestCase):
 
     def setUp(self):
         self.home = tempfile.mkdtemp(prefix="tarvosk-wayland-")
-        self.addCleanup(subprocess.run, ["rm", "-rf", self.home])
+        self.addCleanup(shutil.rmtree, self.home, ignore_errors=True)
         self.env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": self.home, "XDG_RUNTIME_DIR": self.home}
         socket = "tarvosk-test"
         self.compositor = subprocess.Popen(
@@ -36,26 +37,16 @@ class WaylandAppId(unittest.TestCase):
             stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL,
         )
-        self.addCleanup(self.stop, self.compositor)
+        self.addCleanup(desktop.end, self.compositor)
         desktop.wait_for(lambda: os.path.exists(os.path.join(self.home, socket)), what="weston's socket")
         # A Wayland session as a desktop announces it; WAYLAND_DEBUG prints the program's protocol traffic.
         self.env.update(WAYLAND_DISPLAY=socket, XDG_SESSION_TYPE="wayland", WAYLAND_DEBUG="client", LC_ALL="C")
-
-    @staticmethod
-    def stop(process):
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
 
     def test_starts_natively_maps_its_window_and_names_its_entry(self):
         log = os.path.join(self.home, "program.log")
         with open(log, "w") as output:
             program = subprocess.Popen([os.path.abspath(desktop.PROGRAM)], env=self.env, stdout=output, stderr=subprocess.STDOUT)
-        self.addCleanup(self.stop, program)
+        self.addCleanup(desktop.end, program)
 
         def traffic():
             with open(log, errors="replace") as output:

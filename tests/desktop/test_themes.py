@@ -155,7 +155,7 @@ class LayoutUnderDesktopFont(desktop.DesktopTest):
         self.desktop.key(*["Tab"] * 7, "space")
         self.program.wait_focus("Find Ratio", "push button")
         desktop.wait_for(lambda: desktop.showing(self.program.find("Use Ratio", "push button")), what="the panel")
-        self.desktop.run(["xdotool", "mousemove", "0", "0"])
+        self.desktop.move(0, 0)
         desktop.settle(1.0)
         shot = self.desktop.screenshot()
         return {
