@@ -88,12 +88,21 @@ class HiddenBoxChecks:
     def hidden_text(self):
         return [desktop.text_of(node) for node in self.program.find_all(role="text") if desktop.text_of(node)]
 
+    def assert_unseen_inactive(self, inactive):
+        """The window loses the activation to the help window: the inactive face, box and all."""
+        self.program.click(self.program.find("Ratio Help", "push button"))
+        self.program.window("Distance Ratio Help")
+        desktop.wait_for(lambda: self.background() == inactive, what=f"the inactive face {inactive}")
+        self.assert_unseen(inactive, "the window became inactive")
+
 
 class HiddenBoxSelection(HiddenBoxChecks, desktop.DesktopTest):
     def test_selected_text_stays_the_face_colour(self):
         face = self.background()
         self.type_and_select(face, "hidden")
         self.assertIn("hidden", self.hidden_text())
+        # The selection stays while the window is inactive; the plain palette's face is the same there.
+        self.assert_unseen_inactive(face)
 
 
 class ColourSchemeSwitch(HiddenBoxChecks, desktop.DesktopTest):
@@ -126,13 +135,8 @@ class ColourSchemeSwitch(HiddenBoxChecks, desktop.DesktopTest):
                 self.type_and_select(active, "!")
         self.assertIn("hidden!!", self.hidden_text())
 
-        # The window loses the activation to the help window: the inactive face, box and all.
         self.switch_scheme(dark)
-        _, inactive = face_colours(dark)
-        self.program.click(self.program.find("Ratio Help", "push button"))
-        self.program.window("Distance Ratio Help")
-        desktop.wait_for(lambda: self.background() == inactive, what=f"the inactive face {inactive}")
-        self.assert_unseen(inactive, "the window became inactive")
+        self.assert_unseen_inactive(face_colours(dark)[1])
 
 
 class LayoutUnderDesktopFont(desktop.DesktopTest):

@@ -23,8 +23,8 @@
 using WindowFactory = std::function<std::unique_ptr<QWidget>()>;
 Q_DECLARE_METATYPE(WindowFactory)
 
-// How the theme hands its new palette out.
-enum class PaletteSwitch { WholeProgram, EachWidgetWindowFirst, EachWidgetBoxFirst };
+// How the theme hands its new palette out; None keeps the palette the program started with.
+enum class PaletteSwitch { None, WholeProgram, EachWidgetWindowFirst, EachWidgetBoxFirst };
 Q_DECLARE_METATYPE(PaletteSwitch)
 
 namespace {
@@ -141,6 +141,7 @@ private slots:
     void hiddenBoxStaysUnseen_data()
     {
         QTest::addColumn<PaletteSwitch>("how");
+        QTest::newRow("start palette") << PaletteSwitch::None;
         QTest::newRow("whole program") << PaletteSwitch::WholeProgram;
         QTest::newRow("each widget, window first") << PaletteSwitch::EachWidgetWindowFirst;
         QTest::newRow("each widget, box first") << PaletteSwitch::EachWidgetBoxFirst;
@@ -158,22 +159,22 @@ private slots:
         Player::Type(hidden, QStringLiteral("secret"));
         hidden->selectAll();
 
-        const QPalette dark = DarkScheme();
+        const QPalette scheme = how == PaletteSwitch::None ? QApplication::palette() : DarkScheme();
         if (how == PaletteSwitch::WholeProgram) {
-            QApplication::setPalette(dark);
-        } else {
+            QApplication::setPalette(scheme);
+        } else if (how != PaletteSwitch::None) {
             QList<QWidget*> widgets = {&window};
             widgets += window.findChildren<QWidget*>();
             widgets.removeOne(hidden);
             widgets.insert(how == PaletteSwitch::EachWidgetWindowFirst ? widgets.size() : 0,
                            hidden);
             for (QWidget* widget : widgets)
-                widget->setPalette(dark);
+                widget->setPalette(scheme);
         }
         QCoreApplication::processEvents();
 
         for (QPalette::ColorGroup group : kGroups) {
-            const QColor face = dark.color(group, QPalette::Button);
+            const QColor face = scheme.color(group, QPalette::Button);
             QCOMPARE(window.palette().color(group, QPalette::Window), face);
             for (QPalette::ColorRole role :
                  {QPalette::Base, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText})
@@ -182,7 +183,7 @@ private slots:
         // What the screen shows: the box, its text and its selection all in the face.
         QCOMPARE(hidden->selectedText(), QStringLiteral("secret"));
         const QImage shown = window.grab(hidden->geometry()).toImage();
-        const QRgb face = dark.color(QPalette::Active, QPalette::Button).rgb();
+        const QRgb face = scheme.color(QPalette::Active, QPalette::Button).rgb();
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
                 QVERIFY2(shown.pixel(x, y) == face,
