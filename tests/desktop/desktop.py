@@ -178,10 +178,13 @@ class Desktop:
         self.move(x, y)
         self.run(["xdotool", "click", str(button)])
 
-    def drag(self, start, end):
+    def drag(self, start, end, steps=8):
+        """Presses the left button at start, moves to end in steps, and lets go."""
         self.move(*start)
         self.run(["xdotool", "mousedown", "1"])
-        self.move(*end)
+        for step in range(1, steps + 1):
+            self.move(start[0] + (end[0] - start[0]) * step // steps, start[1] + (end[1] - start[1]) * step // steps)
+            time.sleep(0.02)
         self.run(["xdotool", "mouseup", "1"])
 
     def screenshot(self):
@@ -211,7 +214,7 @@ class Program:
             env["LOCPATH"] = os.environ["LOCPATH"]
         env.update(extra_env)
         # A file, not a pipe: a program that writes much must never block on it.
-        self.log = tempfile.NamedTemporaryFile(mode="w+", dir=desktop.home, suffix=".log")
+        self.log = tempfile.TemporaryFile(mode="w+")
         self.process = subprocess.Popen([os.path.abspath(program)], env=env, stdout=self.log, stderr=subprocess.STDOUT)
         self.app = wait_for(self._find_app, timeout=20, what="the program on the accessibility bus")
         # Every question goes to the program itself: a cached state can lag behind the screen.

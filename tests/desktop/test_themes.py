@@ -157,7 +157,8 @@ class LayoutUnderDesktopFont(desktop.DesktopTest):
     def picture(self):
         """Each caption's place and pixels, with the panel shown and the pointer out of the way."""
         self.desktop.key(*["Tab"] * 7, "space")
-        self.program.wait_focus("Find Ratio", "push button")
+        # "Find Ratio" hands the focus to the panel's first box.
+        self.program.wait_focus("AI capital NW/SE axis", "text")
         desktop.wait_for(lambda: desktop.showing(self.program.find("Use Ratio", "push button")), what="the panel")
         self.desktop.move(0, 0)
         desktop.settle(1.0)
