@@ -1,5 +1,5 @@
-# Builds the Debian package from the build tree and checks its name, contents and
-# Depends. Run with -P and CPACK, CPACK_CONFIG, OUT_DIR, DPKG_DEB, PACKAGE, VERSION,
+# Builds the Debian package from the build tree and checks its name, contents,
+# Depends and Recommends. Run with -P and CPACK, CPACK_CONFIG, OUT_DIR, DPKG_DEB, PACKAGE, VERSION,
 # APP_ID, ICON_SIZES (comma-separated) and XCB_PLUGIN.
 cmake_minimum_required(VERSION 3.25)
 
@@ -24,6 +24,8 @@ execute_process(COMMAND ${DPKG_DEB} --contents ${deb}
   OUTPUT_VARIABLE contents COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${DPKG_DEB} --field ${deb} Depends
   OUTPUT_VARIABLE depends OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${DPKG_DEB} --field ${deb} Recommends
+  OUTPUT_VARIABLE recommends OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 
 set(problems "")
 
@@ -71,7 +73,19 @@ foreach(name IN LISTS names)
   endif()
 endforeach()
 
+# The Wayland plugin and Qt's translations are wanted but not required.
+string(REGEX REPLACE "[ \t]" "" recommended "${recommends}")
+string(REPLACE "," ";" recommended "${recommended}")
+foreach(wanted IN ITEMS qt6-wayland qt6-translations-l10n)
+  if(NOT wanted IN_LIST recommended)
+    list(APPEND problems "Recommends lacks ${wanted}")
+  endif()
+  if(wanted IN_LIST names)
+    list(APPEND problems "Depends names ${wanted}, which is only recommended")
+  endif()
+endforeach()
+
 if(problems)
   list(JOIN problems "\n  " text)
-  message(FATAL_ERROR "${deb}:\n  ${text}\nDepends: ${depends}\nContents:\n${contents}")
+  message(FATAL_ERROR "${deb}:\n  ${text}\nDepends: ${depends}\nRecommends: ${recommends}\nContents:\n${contents}")
 endif()

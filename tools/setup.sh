@@ -10,6 +10,7 @@ packages=(
   xvfb xauth openbox xdotool x11-utils x11-apps time
   dbus-daemon at-spi2-core python3-pyatspi orca
   desktop-file-utils appstream dpkg-dev file
+  qt6ct weston qt6-wayland qt6-translations-l10n fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #include "banner_window.h"
 
+#include "fonts.h"
 #include "pictures.h"
 #include "place_control.h"
 #include "twips.h"
@@ -27,6 +28,7 @@ Form3::Form3()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(pictures::GlobeIcon());
+    setFont(DialogFont());
     setAttribute(Qt::WA_DeleteOnClose);
     setAccessibleDescription(
         QStringLiteral("Five copies of a little figure: a dark blue ball with a yellow band and "

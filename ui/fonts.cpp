@@ -1,27 +1,29 @@
 #include "fonts.h"
 
 namespace {
-const QString kFamily = QStringLiteral("Liberation Sans");
+
+QFont LayoutFont(qreal pointSize, QFont::Weight weight)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(pointSize);
+    font.setWeight(weight);
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
 }
+
+}  // namespace
 
 QFont DialogFont()
 {
-    QFont font(kFamily);
-    font.setPointSizeF(8.0);
-    return font;
+    return LayoutFont(8.0, QFont::Normal);
 }
 
 QFont LargeCaptionFont()
 {
-    QFont font(kFamily);
-    font.setPointSizeF(12.0);
-    return font;
+    return LayoutFont(12.0, QFont::Normal);
 }
 
 QFont BoldCaptionFont()
 {
-    QFont font(kFamily);
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    return font;
+    return LayoutFont(9.75, QFont::Bold);
 }

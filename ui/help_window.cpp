@@ -1,5 +1,6 @@
 #include "help_window.h"
 
+#include "fonts.h"
 #include "pictures.h"
 #include "place_control.h"
 #include "return_key.h"
@@ -28,6 +29,7 @@ Form2::Form2()
 {
     setWindowTitle(QStringLiteral("Distance Ratio Help"));
     setWindowIcon(pictures::ProgramIcon());
+    setFont(DialogFont());
     setAttribute(Qt::WA_DeleteOnClose);
 
     // Made first: screen readers list a window's controls in the order they were made, so the

@@ -1,4 +1,7 @@
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "fonts.h"
 #include "main_window.h"
@@ -6,7 +9,18 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The desktop entry's name: Wayland's app ID and the X11 window's desktop file name, so docks
+    // and task switchers find the entry's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tarvosk.quennith"));
     QApplication::setFont(DialogFont());
+
+    // Qt's own texts (the entry boxes' context menu, the message box's button) in the user's
+    // language where Qt ships a translation; the program's own texts are English.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
     cFlip window;
     window.show();
     return app.exec();

@@ -27,6 +27,7 @@
 #include "sample_window.h"
 #include "twips.h"
 #include "typed_tiles_filter.h"
+#include "unseen_box.h"
 
 namespace {
 
@@ -58,10 +59,7 @@ cFlip::cFlip(QWidget* parent)
     setObjectName(QStringLiteral("cFlip"));
     setWindowTitle(QStringLiteral("Tarvosk II - Quennith v1.01"));
     setWindowIcon(pictures::ProgramIcon());
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
-    setAutoFillBackground(true);
+    setFont(DialogFont());
 
     state_.LoadDefaults();
 
@@ -170,15 +168,7 @@ void cFlip::BuildResults()
     // A box that blends into the window; typing the program's name word into it opens the
     // banner.
     Text8 = PlaceTextBox(this, "Text8", TwipsRect(360, 3600, 735, 285));
-    Text8->setFrame(false);
-    QPalette hidden = Text8->palette();
-    const QColor face = hidden.color(QPalette::Button);
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        hidden.setColor(group, QPalette::Base, face);
-        hidden.setColor(group, QPalette::Text, face);
-    }
-    Text8->setPalette(hidden);
-    Text8->setCursor(Qt::ArrowCursor);
+    new UnseenBox(this, Text8);
     // A click on its spot reaches it; Tab does not, since an unseen stop only swallows keys.
     Text8->setFocusPolicy(Qt::ClickFocus);
     connect(Text8, &QLineEdit::textChanged, this, &cFlip::Text8Change);
@@ -427,6 +417,7 @@ bool cFlip::ValidateInputs()
 void cFlip::ShowWarning(const QString& message)
 {
     QMessageBox box(QMessageBox::Warning, kWarningTitle, message, QMessageBox::Ok, this);
+    box.setFont(DialogFont());
     // The message quotes the entry as typed; markup in it is text, not formatting.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

@@ -1,5 +1,6 @@
 #include "sample_window.h"
 
+#include "fonts.h"
 #include "pictures.h"
 #include "place_control.h"
 #include "twips.h"
@@ -30,6 +31,7 @@ sampleForm::sampleForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Framele
     setAccessibleName(QStringLiteral("Sample map"));
     // Readers speak a window's description when it opens, so the map is told without a search.
     setAccessibleDescription(kMapDescription);
+    setFont(DialogFont());
 
     // The picture is a little larger than the window on purpose: its last column and rows are cut.
     Image1 = PlaceLabel(this, "Image1", QString(), TwipsRect(0, 0, 11205, 4785));

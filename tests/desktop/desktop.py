@@ -51,6 +51,17 @@ def wait_for(probe, timeout=10.0, what="condition"):
         time.sleep(0.05)
 
 
+def end(process):
+    """Ends a process started here: asked first, killed when it has not gone after 5 seconds."""
+    if process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 def settle(seconds=0.3):
     """Lets the program and the accessibility bus catch up with input that has no visible end."""
     time.sleep(seconds)
@@ -153,16 +164,27 @@ class Desktop:
     def type(self, text):
         self.run(["xdotool", "type", "--delay", "15", "--", text])
 
+    def pointer(self):
+        """Where the mouse pointer is, (x, y)."""
+        place = dict(line.split("=", 1) for line in self.run(["xdotool", "getmouselocation", "--shell"]).split())
+        return int(place["X"]), int(place["Y"])
+
+    def move(self, x, y):
+        # --sync waits for the pointer to move, which never happens when it is there already.
+        if self.pointer() != (x, y):
+            self.run(["xdotool", "mousemove", "--sync", str(x), str(y)])
+
     def click(self, x, y, button=1):
-        self.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button)])
+        self.move(x, y)
+        self.run(["xdotool", "click", str(button)])
 
     def drag(self, start, end, steps=8):
         """Presses the left button at start, moves to end in steps, and lets go."""
-        self.run(["xdotool", "mousemove", "--sync", str(start[0]), str(start[1]), "mousedown", "1"])
+        self.move(*start)
+        self.run(["xdotool", "mousedown", "1"])
         for step in range(1, steps + 1):
-            x = start[0] + (end[0] - start[0]) * step // steps
-            y = start[1] + (end[1] - start[1]) * step // steps
-            self.run(["xdotool", "mousemove", "--sync", str(x), str(y), "sleep", "0.02"])
+            self.move(start[0] + (end[0] - start[0]) * step // steps, start[1] + (end[1] - start[1]) * step // steps)
+            time.sleep(0.02)
         self.run(["xdotool", "mouseup", "1"])
 
     def screenshot(self):
@@ -174,12 +196,7 @@ class Desktop:
 
     def close(self):
         for process in reversed(self._processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+            end(process)
         shutil.rmtree(self.home, ignore_errors=True)
 
 
@@ -288,14 +305,40 @@ class Program:
         return self.process.poll() is None
 
     def quit(self):
-        if self.alive():
-            self.process.send_signal(signal.SIGTERM)
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end(self.process)
         return self.process.returncode
+
+
+class Events:
+    """Accessibility events of the given kinds ("object:state-changed:showing", ...), from now on.
+
+    A popup (an entry's context menu, say) stands in no window's tree: it is met through its
+    events. Close it when done."""
+
+    def __init__(self, *kinds):
+        self._kinds = kinds
+        self._events = []
+
+        def listen(event):
+            self._events.append(event)
+
+        self._listen = listen
+        atspi().Registry.registerEventListener(listen, *kinds)
+
+    def wait(self, match, timeout=10.0, what="event"):
+        """The source of the first event so far or to come for which match(source) is true."""
+        from gi.repository import GLib  # noqa: PLC0415
+
+        def probe():
+            # pyatspi hands events over in GLib's main loop, which nothing else runs here.
+            while GLib.MainContext.default().iteration(False):
+                pass
+            return next((event.source for event in self._events if match(event.source)), None)
+
+        return wait_for(probe, timeout=timeout, what=what)
+
+    def close(self):
+        atspi().Registry.deregisterEventListener(self._listen, *self._kinds)
 
 
 def walk(node, keep=None):

@@ -23,6 +23,17 @@ class Player:
             self.desktop.key("BackSpace")
         self.program.wait_text(name, text)
 
+    def context_menu(self, name):
+        """Right-clicks into a box and returns its context menu once it shows."""
+        events = desktop.Events("object:state-changed:showing")
+        try:
+            self.desktop.click(*desktop.centre(self.box(name)), button=3)
+            return events.wait(
+                lambda node: node.getRoleName() == "popup menu" and desktop.showing(node), what="the context menu"
+            )
+        finally:
+            events.close()
+
     def tile_field(self):
         return self.program.find("City tiles under AI control", "text")
 

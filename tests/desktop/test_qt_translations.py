@@ -1,0 +1,35 @@
+"""Qt's own texts in the user's language; the program's own captions and messages stay English."""
+
+import unittest
+
+import desktop
+from player import Player
+
+ENGLISH_MENU = ["Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"]
+GERMAN_MENU = ["Rückgängig", "Wiederherstellen", "Ausschneiden", "Kopieren", "Einfügen", "Löschen", "Alles auswählen"]
+
+
+class EntryMenuInEnglish(desktop.DesktopTest):
+    menu = ENGLISH_MENU
+
+    def test_context_menu_and_own_texts(self):
+        player = Player(self, self.program)
+        menu = player.context_menu("Non-Resisting Foreigners")
+        # An item's name is its text and, after a tab, its shortcut.
+        items = [item.name.split("\t")[0] for item in menu if item.getRoleName() == "menu item"]
+        self.assertEqual(items, self.menu)
+        self.desktop.key("Escape")
+
+        self.assertEqual(self.program.main.name, desktop.MAIN_TITLE)
+        player.click("Calculate")
+        warning = player.warning()
+        self.assertTrue(player.warning_text(warning).startswith("Please re-enter"), player.warning_text(warning))
+
+
+class EntryMenuInGerman(EntryMenuInEnglish):
+    locale = "de_DE.UTF-8"
+    menu = GERMAN_MENU
+
+
+if __name__ == "__main__":
+    unittest.main()
