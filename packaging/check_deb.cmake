@@ -1,6 +1,7 @@
 # Builds the Debian package from the build tree and checks its name, contents and
 # Depends. Run with -P and CPACK, CPACK_CONFIG, OUT_DIR, DPKG_DEB, PACKAGE, VERSION,
-# APP_ID, ICON_SIZES (comma-separated) and XCB_PLUGIN.
+# APP_ID, ICON_SIZES (comma-separated), XCB_PLUGIN and QT_PACKAGES (the packages of the
+# Qt libraries the program links, comma-separated).
 cmake_minimum_required(VERSION 3.25)
 
 # A package left over from an earlier run must not stand in for this one.
@@ -58,7 +59,11 @@ set(xcb_package ${CMAKE_MATCH_1})
 string(REGEX REPLACE "\\([^)]*\\)" "" names "${depends}")
 string(REGEX REPLACE "[ \t]" "" names "${names}")
 string(REGEX REPLACE "[,|]" ";" names "${names}")
-set(needed_packages libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 ${xcb_package})
+string(REPLACE "," ";" qt_packages "${QT_PACKAGES}")
+if(NOT qt_packages)
+  message(FATAL_ERROR "no installed package owns the Qt libraries the program links")
+endif()
+set(needed_packages ${qt_packages} fonts-liberation2 ${xcb_package})
 list(REMOVE_DUPLICATES needed_packages)
 foreach(needed IN LISTS needed_packages)
   if(NOT needed IN_LIST names)
