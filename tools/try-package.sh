@@ -32,7 +32,7 @@ export DEBIAN_FRONTEND=noninteractive
 
 say "building the package in $build"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build"
+cmake --build "$build" --target tarvosk
 rm -f "$build"/tarvosk_*.deb
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build" >/dev/null
 debs=("$build"/tarvosk_*.deb)
