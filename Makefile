@@ -19,12 +19,13 @@ build: configure
 run: display program
 	$(BUILD)/tarvosk
 
-# Checked first: without a display Qt aborts with a message about its platform plugin.
+# Checked first: without a display Qt aborts with a message about its platform plugin. Qt
+# draws through X here (Wayland desktops provide one through XWayland).
 display:
-	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ]; then \
-	  echo "make run: the calculator is a desktop program and this shell has no desktop session"; \
-	  echo "make run: (DISPLAY and WAYLAND_DISPLAY are unset); start it from a terminal in your"; \
-	  echo "make run: desktop. 'make test' needs no display."; \
+	@if [ -z "$$DISPLAY$$QT_QPA_PLATFORM" ]; then \
+	  echo "make run: the calculator is a desktop program, and this shell has no desktop"; \
+	  echo "make run: session (DISPLAY is unset). Start it from a terminal in your desktop;"; \
+	  echo "make run: 'make test' needs no display."; \
 	  exit 1; \
 	fi
 
