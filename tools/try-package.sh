@@ -30,11 +30,16 @@ fi
 tools/setup.sh
 export DEBIAN_FRONTEND=noninteractive
 
+# Under sudo, build as the user who called it, so that the build tree stays theirs.
+as_builder=()
+if [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+  as_builder=(runuser -u "$SUDO_USER" --)
+fi
 say "building the package in $build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target tarvosk
+"${as_builder[@]}" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+"${as_builder[@]}" cmake --build "$build" --target tarvosk
 rm -f "$build"/tarvosk_*.deb
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build" >/dev/null
+"${as_builder[@]}" cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build" >/dev/null
 debs=("$build"/tarvosk_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb in $build, found: ${debs[*]}"
 deb=$(realpath "${debs[0]}")
