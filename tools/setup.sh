@@ -23,7 +23,11 @@ packages=(
   openbox
   xdotool
   x11-utils
+  x11-apps
   time
+  dbus-daemon
+  at-spi2-core
+  python3-pyatspi
   desktop-file-utils
   appstream
   dpkg-dev
