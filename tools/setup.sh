@@ -3,6 +3,7 @@
 # Generic names only (clang, not clang-14), so that the same list serves Debian 12 and 13.
 set -euo pipefail
 packages=(
+  apt-utils  # without it debconf warns on every later apt install, the .deb's among them
   cmake
   ninja-build
   g++
@@ -52,8 +53,9 @@ if [ "$(id -u)" != 0 ]; then
   sudo=sudo
 fi
 echo "setup: installing ${#missing[@]} Debian packages and what they need: ${missing[*]}"
-# Through env: sudo would drop an exported variable.
-apt=($sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+# Through env: sudo would drop an exported variable. Nothing is asked, so debconf's warning
+# that it delays its questions while apt-utils is missing (as on a minimal system) is noise.
+apt=($sudo env DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes apt-get -o DPkg::Lock::Timeout=600)
 echo "setup: apt-get update"
 "${apt[@]}" update
 echo "setup: apt-get install"

@@ -28,7 +28,7 @@ if [[ "$(dpkg-query -W -f='${Status}' tarvosk 2>/dev/null || true)" == *"ok inst
 fi
 
 tools/setup.sh
-export DEBIAN_FRONTEND=noninteractive
+export DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes
 
 # Under sudo, build as the user who called it, so that the build tree stays theirs.
 as_builder=()
