@@ -3,7 +3,10 @@
 # Generic names only (clang, not clang-14), so that the same list serves Debian 12 and 13.
 set -euo pipefail
 packages=(
-  apt-utils  # without it debconf warns on every later apt install, the .deb's among them
+  # With these two, which a minimal root lacks, debconf sets packages up without warnings in the
+  # user's own apt commands too (the .deb's install among them).
+  apt-utils
+  whiptail
   cmake
   ninja-build
   g++
