@@ -55,7 +55,7 @@ if [ "$(id -u)" != 0 ]; then
   fi
   sudo=sudo
 fi
-echo "setup: installing ${#missing[@]} Debian packages and what they need: ${missing[*]}"
+echo "setup: missing Debian packages: ${missing[*]}; installing them and what they need"
 # Through env: sudo would drop an exported variable. Nothing is asked, so debconf's warning
 # that it delays its questions while apt-utils is missing (as on a minimal system) is noise.
 apt=($sudo env DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes apt-get -o DPkg::Lock::Timeout=600)
