@@ -405,9 +405,12 @@ void cFlip::KeepOptionGroupOneTabStop(QButtonGroup* group)
 
 calc::FlipEntries cFlip::Entries() const
 {
-    return {Normal->text().toStdString(),      Garrisons->text().toStdString(),
-            Resister->text().toStdString(),    AICulture->text().toStdString(),
-            YourCulture->text().toStdString(), dRatio->text().toStdString()};
+    return {.normal = Normal->text().toStdString(),
+            .garrisons = Garrisons->text().toStdString(),
+            .resister = Resister->text().toStdString(),
+            .aiCulture = AICulture->text().toStdString(),
+            .yourCulture = YourCulture->text().toStdString(),
+            .dRatio = dRatio->text().toStdString()};
 }
 
 void cFlip::AItileClick(int index)

@@ -80,9 +80,12 @@ public:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
-            seen = Warning{box->windowTitle(), box->text(), box->icon(),
-                           static_cast<int>(box->buttons().size()), box->windowModality(),
-                           box->textFormat()};
+            seen = Warning{.title = box->windowTitle(),
+                           .text = box->text(),
+                           .icon = box->icon(),
+                           .buttonCount = static_cast<int>(box->buttons().size()),
+                           .modality = box->windowModality(),
+                           .format = box->textFormat()};
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
         Click("CalcStat");
