@@ -49,7 +49,9 @@ dpkg-deb --field "$deb" Package Version Depends
 say "installing with apt-get"
 # Whatever fails from here on, leave the machine as it was.
 trap 'apt-get remove -y tarvosk >/dev/null 2>&1 || true' EXIT
-apt-get install -y "$deb"
+# Root fetches the .deb itself: apt's own download user may not see into the build tree (under
+# /root, say), and apt would print a note that ends in "Permission denied".
+apt-get install -y -o APT::Sandbox::User=root "$deb"
 for f in "${expected_files[@]}"; do
   [ -e "$f" ] || fail "$f is missing after install"
 done
