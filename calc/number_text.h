@@ -8,6 +8,9 @@
 
 namespace calc {
 
+// What the program shows where a figure cannot be given.
+inline constexpr char kNotAvailable[] = "n/a";
+
 // Decimal digits with a leading "-" for negatives, no separators: -2147483648 -> "-2147483648".
 std::string IntegerText(std::int32_t n);
 

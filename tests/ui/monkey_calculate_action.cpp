@@ -53,7 +53,10 @@ void CalculateAction::ClickCalculate()
     resultsBefore_ = Results();
 
     frame_.EnsureActive(run_.window);
-    frame_.Press(run_.Control<QPushButton>("CalcStat"), QStringLiteral("Calculate"));
+    if (run_.dice.Chance(25))
+        PressReturnInAnEntry();
+    else
+        frame_.Press(run_.Control<QPushButton>("CalcStat"), QStringLiteral("Calculate"));
     frame_.Describe(shownEntries);
     frame_.Settle();
 
@@ -71,6 +74,23 @@ void CalculateAction::ClickCalculate()
         return;
     }
     CheckStopped();
+}
+
+// Return in an entry box runs "Calculate", as a dialog's default button would; in the tile
+// field it picks nothing.
+void CalculateAction::PressReturnInAnEntry()
+{
+    std::vector<QWidget*> entries = {run_.controls.tiles->lineEdit()};
+    for (const Box& box : run_.controls.boxes) {
+        if (box.edit->isEnabled() && box.edit->isVisible())
+            entries.push_back(box.edit);
+    }
+    QWidget* entry = entries[run_.dice.Uniform(0, static_cast<int>(entries.size()) - 1)];
+    entry->setFocus(Qt::MouseFocusReason);
+    frame_.Describe(QStringLiteral("press Return in %1 to calculate")
+                        .arg(entry == run_.controls.tiles->lineEdit() ? QStringLiteral("AItile")
+                                                                      : entry->objectName()));
+    PressKey(entry, Qt::Key_Return, {}, QStringLiteral("\r"));
 }
 
 void CalculateAction::CheckWarning(const std::string& problem)

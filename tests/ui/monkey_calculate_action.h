@@ -9,7 +9,7 @@
 #include "monkey_frame.h"
 #include "monkey_run.h"
 
-// A click on "Calculate", foretold through calc/ before it happens and compared afterwards.
+// A click on "Calculate" (or Return in an entry box), foretold through calc/ before it happens and compared afterwards.
 class CalculateAction {
 public:
     CalculateAction(MonkeyRun& run, ActionFrame& frame) : run_(run), frame_(frame) {}
@@ -26,6 +26,7 @@ private:
     };
 
     Due Foretell() const;
+    void PressReturnInAnEntry();
     QString EntriesShown(const calc::FlipEntries& entries) const;
     QStringList Results() const;
     void CheckWarning(const std::string& problem);

@@ -161,7 +161,6 @@ void EditActions::PressCommands(const Box& box)
                     {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
                     {Qt::Key_X, Qt::ControlModifier, "Ctrl+X"},
                     {Qt::Key_C, Qt::ControlModifier, "Ctrl+C"},
-                    {Qt::Key_Return, Qt::NoModifier, "Return"},
                     {Qt::Key_Escape, Qt::NoModifier, "Escape"}};
     if (run_.dice.Chance(40))
         SelectAll(box);

@@ -67,11 +67,15 @@ void ActionFrame::Press(QAbstractButton* button, const QString& caption)
     if (run_.dice.Chance(80)) {
         Describe(QStringLiteral("click \"%1\"").arg(caption));
         QTest::mouseClick(button, Qt::LeftButton);
-    } else {
-        Describe(QStringLiteral("press Space on \"%1\"").arg(caption));
-        button->setFocus(Qt::TabFocusReason);
-        PressKey(button, Qt::Key_Space, {}, QStringLiteral(" "));
+        return;
     }
+    // Return presses a push button; on an option it runs "Calculate" instead, as in a dialog.
+    const bool pushButton = qobject_cast<QPushButton*>(button) != nullptr;
+    const NamedKey key = pushButton && run_.dice.Chance(50) ? NamedKey{Qt::Key_Return, "Return"}
+                                                            : NamedKey{Qt::Key_Space, "Space"};
+    Describe(QStringLiteral("press %1 on \"%2\"").arg(QLatin1String(key.name), caption));
+    button->setFocus(Qt::TabFocusReason);
+    PressKey(button, key.key, {}, key.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));
 }
 
 void ActionFrame::RecordModal(QWidget* modal)

@@ -29,7 +29,7 @@ public:
     void Describe(const QString& more) { run_.action.description += more; }
     void Settle();
     void EnsureActive(QWidget* window);
-    // A click with the mouse, or the Space key on the button after tabbing to it.
+    // A click with the mouse, or Space (or Return on a push button) after tabbing to it.
     void Press(QAbstractButton* button, const QString& caption);
     bool ClosesSampleWithItsButton() const { return answerHow_ < 8; }
 

@@ -75,6 +75,19 @@ public:
     // Clicks "Calculate" and answers the warning it shows, if any.
     std::optional<Warning> ClickCalculate() const
     {
+        return AnswerWarning([this] { Click("CalcStat"); });
+    }
+
+    // Return in an entry box runs "Calculate" too.
+    std::optional<Warning> PressReturn(QWidget* entry) const
+    {
+        return AnswerWarning([entry] { QTest::keyClick(entry, Qt::Key_Return); });
+    }
+
+    // Does what may show a warning, and answers the warning if one comes.
+    template <class Action>
+    std::optional<Warning> AnswerWarning(Action action) const
+    {
         std::optional<Warning> seen;
         QTimer::singleShot(0, window_, [&seen] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -88,7 +101,7 @@ public:
                            .format = box->textFormat()};
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
-        Click("CalcStat");
+        action();
         QCoreApplication::processEvents();
         if (seen && !Reactivate())
             qWarning("the main window did not become active again");
