@@ -1,6 +1,7 @@
-# Builds the Debian package from the build tree and checks its name, contents,
-# Depends and Recommends. Run with -P and CPACK, CPACK_CONFIG, OUT_DIR, DPKG_DEB, PACKAGE, VERSION,
-# APP_ID, ICON_SIZES (comma-separated) and XCB_PLUGIN.
+# Builds the Debian package from the build tree and checks its name, contents, Depends and
+# Recommends. Run with -P and CPACK, CPACK_CONFIG, OUT_DIR, DPKG_DEB, PACKAGE, VERSION,
+# APP_ID, ICON_SIZES (comma-separated), XCB_PLUGIN and QT_PACKAGES (the packages of the
+# Qt libraries the program links, comma-separated).
 cmake_minimum_required(VERSION 3.25)
 
 # A package left over from an earlier run must not stand in for this one.
@@ -60,17 +61,27 @@ set(xcb_package ${CMAKE_MATCH_1})
 string(REGEX REPLACE "\\([^)]*\\)" "" names "${depends}")
 string(REGEX REPLACE "[ \t]" "" names "${names}")
 string(REGEX REPLACE "[,|]" ";" names "${names}")
-set(needed_packages libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 ${xcb_package})
+string(REPLACE "," ";" qt_packages "${QT_PACKAGES}")
+if(NOT qt_packages)
+  message(FATAL_ERROR "no installed package owns the Qt libraries the program links")
+endif()
+set(needed_packages ${qt_packages} fonts-liberation2 ${xcb_package})
 list(REMOVE_DUPLICATES needed_packages)
 foreach(needed IN LISTS needed_packages)
   if(NOT needed IN_LIST names)
     list(APPEND problems "Depends lacks ${needed}")
   endif()
 endforeach()
+# A name given twice means two sources of Depends overlap (our list and shlibdeps').
+set(seen "")
 foreach(name IN LISTS names)
   if(name MATCHES "-dev$")
     list(APPEND problems "Depends names the build-only package ${name}")
   endif()
+  if(name IN_LIST seen)
+    list(APPEND problems "Depends names ${name} more than once")
+  endif()
+  list(APPEND seen ${name})
 endforeach()
 
 # The Wayland plugin and Qt's translations are wanted but not required.

@@ -1,24 +1,74 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need; does nothing when they are present.
+# Generic names only (clang, not clang-14), so that the same list serves Debian 12 and 13.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
-  fonts-liberation2 locales
-  xvfb xauth openbox xdotool x11-utils x11-apps time
-  dbus-daemon at-spi2-core python3-pyatspi orca
-  desktop-file-utils appstream dpkg-dev file
-  qt6ct weston qt6-wayland qt6-translations-l10n fonts-dejavu-core
+  # With these two, which a minimal root lacks, debconf sets packages up without warnings in the
+  # user's own apt commands too (the .deb's install among them).
+  apt-utils
+  whiptail
+  cmake
+  ninja-build
+  g++
+  pkg-config
+  qt6-base-dev
+  qt6-base-dev-tools
+  libgl-dev
+  libxcb1-dev
+  libgtest-dev
+  libgmock-dev
+  libbenchmark-dev
+  clang
+  libclang-rt-dev
+  fonts-liberation2
+  locales
+  xvfb
+  xauth
+  openbox
+  xdotool
+  x11-utils
+  x11-apps
+  time
+  dbus-daemon
+  at-spi2-core
+  python3-pyatspi
+  orca
+  desktop-file-utils
+  appstream
+  dpkg-dev
+  file
+  qt6ct
+  weston
+  qt6-wayland
+  qt6-translations-l10n
+  fonts-dejavu-core
 )
+
+# One query for all: this runs before every build and must stay quick.
+installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+  grep -qx "$p installed" <<<"$installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-sudo=; [ "$(id -u)" = 0 ] || sudo=sudo
-echo "setup: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+
+sudo=
+if [ "$(id -u)" != 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "setup: ${#missing[@]} Debian packages are missing: ${missing[*]}" >&2
+    echo "setup: run this as root, or install sudo first" >&2
+    exit 1
+  fi
+  sudo=sudo
+fi
+echo "setup: missing Debian packages: ${missing[*]}; installing them and what they need"
+# Through env: sudo would drop an exported variable. Nothing is asked, so debconf's warning
+# that it delays its questions while apt-utils is missing (as on a minimal system) is noise.
+apt=($sudo env DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes apt-get -o DPkg::Lock::Timeout=600)
+echo "setup: apt-get update"
+"${apt[@]}" update
+echo "setup: apt-get install"
+# apt says how much it downloads and prints a line per package; with a terminal it also draws
+# its progress bar. The lock timeout above waits out an automatic update instead of failing.
+"${apt[@]}" install -y --no-install-recommends "${missing[@]}"
+echo "setup: done"

@@ -16,8 +16,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 (cd build && ctest --output-on-failure -j"$(nproc)")
 
-# Debug keeps the assertions; -O1 keeps the sanitized tests and fuzz runs quick.
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-asan -G Ninja \
+# Debug keeps the assertions; -O1 keeps the sanitized tests and fuzz runs quick. Whichever
+# clang the system has: its sanitizer runtimes come with libclang-rt-dev.
+CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
   -DTARVOSK_SANITIZE=ON -DTARVOSK_FUZZ=ON
 cmake --build build-asan

@@ -28,13 +28,18 @@ if [[ "$(dpkg-query -W -f='${Status}' tarvosk 2>/dev/null || true)" == *"ok inst
 fi
 
 tools/setup.sh
-export DEBIAN_FRONTEND=noninteractive
+export DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes
 
+# Under sudo, build as the user who called it, so that the build tree stays theirs.
+as_builder=()
+if [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+  as_builder=(runuser -u "$SUDO_USER" --)
+fi
 say "building the package in $build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build"
+"${as_builder[@]}" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+"${as_builder[@]}" cmake --build "$build" --target tarvosk
 rm -f "$build"/tarvosk_*.deb
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build" >/dev/null
+"${as_builder[@]}" cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build" >/dev/null
 debs=("$build"/tarvosk_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb in $build, found: ${debs[*]}"
 deb=$(realpath "${debs[0]}")
@@ -44,7 +49,9 @@ dpkg-deb --field "$deb" Package Version Depends
 say "installing with apt-get"
 # Whatever fails from here on, leave the machine as it was.
 trap 'apt-get remove -y tarvosk >/dev/null 2>&1 || true' EXIT
-apt-get install -y "$deb"
+# Root fetches the .deb itself: apt's own download user may not see into the build tree (under
+# /root, say), and apt would print a note that ends in "Permission denied".
+apt-get install -y -o APT::Sandbox::User=root "$deb"
 for f in "${expected_files[@]}"; do
   [ -e "$f" ] || fail "$f is missing after install"
 done

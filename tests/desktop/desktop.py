@@ -257,7 +257,7 @@ class Program:
     def _matches(self, within, name, role):
         found = []
         for node in walk(within if within is not None else self.app):
-            if (name is None or node.name == name) and (role is None or node.getRoleName() == role):
+            if (name is None or node.name == name) and (role is None or role_of(node) == role):
                 found.append(node)
         return found
 
@@ -274,7 +274,7 @@ class Program:
     def wait_focus(self, name=None, role=None, timeout=5.0):
         def probe():
             node = self.focused()
-            if node is not None and (name is None or node.name == name) and (role is None or node.getRoleName() == role):
+            if node is not None and (name is None or node.name == name) and (role is None or role_of(node) == role):
                 return node
             return None
 
@@ -389,8 +389,15 @@ def press(node):
     node.queryAction().doAction(0)
 
 
+def role_of(node):
+    """The node's role as pyatspi names it on Debian 12; AT-SPI 2.56 (Debian 13) names a push
+    button just "button"."""
+    name = node.getRoleName()
+    return "push button" if name == "button" else name
+
+
 def describe(node):
-    return "nothing" if node is None else f"{node.getRoleName()} {node.name!r}"
+    return "nothing" if node is None else f"{role_of(node)} {node.name!r}"
 
 
 _shared = None

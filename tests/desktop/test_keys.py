@@ -42,7 +42,7 @@ class KeyTest(desktop.DesktopTest):
         """Presses Tab until the focus is on that control, as a keyboard user would."""
         for _ in range(40):
             node = self.program.focused()
-            if node is not None and node.name == name and node.getRoleName() == role:
+            if node is not None and node.name == name and desktop.role_of(node) == role:
                 return node
             self.keys("Tab")
             desktop.settle(0.05)
