@@ -17,6 +17,7 @@ test: setup
 	tools/test.sh
 
 bench: build
+	bench/peers.sh
 	bench/run.sh $(BUILD)
 
 package: build
