@@ -161,6 +161,9 @@ printf '  tarvosk - floor-entry  %+.2f MiB  (%s the goal of at most +2.5 MiB)\n'
 printf '  tarvosk / floor        %.3f, %+.2f MiB\n' \
   "$(ratio "$(frame_column $ours)" "$(frame_column $floor)")" \
   "$(extra_mib "$(kib_column $ours)" "$(kib_column $floor)")"
+printf '  to map: tarvosk / floor-entry %.3f, tarvosk / floor %.3f\n' \
+  "$(ratio "$(map_column $ours)" "$(map_column $entry)")" \
+  "$(ratio "$(map_column $ours)" "$(map_column $floor)")"
 printf '  floor-entry / floor    %.3f, %+.2f MiB  (the cost of laying out text at all)\n' \
   "$(ratio "$(frame_column $entry)" "$(frame_column $floor)")" \
   "$(extra_mib "$(kib_column $entry)" "$(kib_column $floor)")"
