@@ -33,6 +33,7 @@ test: setup
 	tools/test.sh
 
 bench: build
+	bench/peers.sh
 	bench/run.sh $(BUILD)
 
 # cpack on its own: the package target would build the tests and benchmarks first.

@@ -1,13 +1,15 @@
 // Starts a command and reports, from outside it, how long it took until its first top-level
-// window was mapped on the X server; then ends the window's owner so that a wrapper such as
-// GNU time can report on it.
+// window was mapped on the X server and until the first drawing into that window after the
+// map; then ends the window's owner so that a wrapper such as GNU time can report on it.
 //
 //   tarvosk-mapwatch SETTLE_MS TIMEOUT_MS COMMAND [ARG...]
 //
-// Prints the milliseconds from just before the command's exec to the MapNotify. The window's
-// owner is given SETTLE_MS after the map to paint its first frame before it gets SIGTERM.
-// The screen must have no window manager: the watcher takes the first window mapped straight
-// on the root window, and nothing else may start windows meanwhile.
+// Prints two figures, the milliseconds from just before the command's exec to the MapNotify
+// and to the first frame: the first damage (DAMAGE extension, watched on the root window)
+// that falls inside the mapped window. The window's owner is given SETTLE_MS after that frame
+// before it gets SIGTERM. The screen must have no window manager: the watcher takes the first
+// window mapped straight on the root window, and nothing else may draw or start windows
+// meanwhile.
 
 #include <poll.h>
 #include <signal.h>
@@ -15,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <cerrno>
@@ -137,6 +140,49 @@ bool AwaitExit(int childExitFd, pid_t child, Clock::time_point deadline)
     return waitpid(child, &status, WNOHANG) == child;
 }
 
+// Damage on the root window reports drawing into every window on the screen, since without a
+// compositor they all draw into the root's pixels. Answers the extension's first event code.
+uint8_t WatchDrawing(xcb_connection_t* connection, xcb_window_t root)
+{
+    const xcb_query_extension_reply_t* extension =
+        xcb_get_extension_data(connection, &xcb_damage_id);
+    if (extension == nullptr || !extension->present)
+        Fail("the X server has no DAMAGE extension");
+    XcbReply<xcb_damage_query_version_reply_t> version(xcb_damage_query_version_reply(
+        connection, xcb_damage_query_version(connection, 1, 1), nullptr));
+    if (!version)
+        Fail("cannot use the DAMAGE extension");
+    const xcb_damage_damage_t damage = xcb_generate_id(connection);
+    if (std::unique_ptr<xcb_generic_error_t, FreeDeleter> error{xcb_request_check(
+            connection, xcb_damage_create_checked(connection, damage, root,
+                                                  XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES))})
+        Fail("cannot watch drawing on the root window");
+    return extension->first_event;
+}
+
+// The window's place on the root window; without a window manager its parent is the root.
+xcb_rectangle_t WindowArea(xcb_connection_t* connection, xcb_window_t window)
+{
+    XcbReply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    if (!geometry)
+        Fail("the mapped window has gone");
+    const auto border = static_cast<int16_t>(geometry->border_width);
+    return {geometry->x, geometry->y, static_cast<uint16_t>(geometry->width + 2 * border),
+            static_cast<uint16_t>(geometry->height + 2 * border)};
+}
+
+bool Overlap(const xcb_rectangle_t& a, const xcb_rectangle_t& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+double MillisecondsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -151,11 +197,12 @@ int main(int argc, char** argv)
         Fail("cannot connect to the X server named by DISPLAY");
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    // The checked request makes the selection take effect before the command starts.
+    // The checked requests make the watch take effect before the command starts.
     if (std::unique_ptr<xcb_generic_error_t, FreeDeleter> error{xcb_request_check(
             connection,
             xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask))})
         Fail("cannot watch the root window");
+    const uint8_t damageNotify = WatchDrawing(connection, root) + XCB_DAMAGE_NOTIFY;
 
     const Clock::time_point start = Clock::now();
     const pid_t child = StartCommand(argv + 3);
@@ -165,20 +212,28 @@ int main(int argc, char** argv)
 
     const Clock::time_point deadline = start + std::chrono::milliseconds(timeoutMs);
     std::optional<xcb_window_t> mapped;
+    xcb_rectangle_t mappedArea{};
     Clock::time_point mappedAt;
+    std::optional<Clock::time_point> drawnAt;
     pollfd polls[2] = {{xcb_get_file_descriptor(connection), POLLIN, 0}, {childExitFd, POLLIN, 0}};
-    while (!mapped) {
+    while (!drawnAt) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
-            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY && !mapped) {
+            const uint8_t type = event->response_type & 0x7f;
+            if (type == XCB_MAP_NOTIFY && !mapped) {
                 const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
                 if (!map->override_redirect) {
                     mappedAt = Clock::now();
                     mapped = map->window;
+                    mappedArea = WindowArea(connection, map->window);
                 }
+            } else if (type == damageNotify && mapped && !drawnAt) {
+                const auto* damage = reinterpret_cast<const xcb_damage_notify_event_t*>(event);
+                if (Overlap(damage->area, mappedArea))
+                    drawnAt = Clock::now();
             }
             std::free(event);
         }
-        if (mapped)
+        if (drawnAt)
             break;
         if (xcb_connection_has_error(connection))
             Fail("lost the X server");
@@ -186,19 +241,20 @@ int main(int argc, char** argv)
         if (ready < 0 && errno == EINTR)
             continue;
         if (polls[1].revents & POLLIN)
-            Fail("the command ended before it mapped a window");
+            Fail(mapped ? "the command ended before it drew its window"
+                        : "the command ended before it mapped a window");
         if (ready == 0) {
             kill(-child, SIGKILL);
             waitpid(child, nullptr, 0);
-            Fail("no window was mapped in time");
+            Fail(mapped ? "the window was not drawn in time" : "no window was mapped in time");
         }
     }
 
-    const double mapMs = std::chrono::duration<double, std::milli>(mappedAt - start).count();
-    std::printf("%.3f\n", mapMs);
+    std::printf("%.3f %.3f\n", MillisecondsBetween(start, mappedAt),
+                MillisecondsBetween(start, *drawnAt));
     std::fflush(stdout);
 
-    const Clock::time_point settled = mappedAt + std::chrono::milliseconds(settleMs);
+    const Clock::time_point settled = *drawnAt + std::chrono::milliseconds(settleMs);
     if (AwaitExit(childExitFd, child, settled))
         Fail("the command ended by itself while its window settled");
 

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of tarvosk against the floor program (an application with one
-# empty window of the same size) and against the floor with one line edit, then the
-# calculation benchmarks.
+# Start-up time and peak memory of tarvosk against two floor programs (an application with one
+# empty window of the same size, and the same with one line edit) and against the calculators
+# a player might pick instead, whichever of them are installed (bench/peers.sh installs them);
+# then the calculation benchmarks.
 #
 #   bench/run.sh BUILD_DIR
 #
-# One Xvfb without a window manager serves every run, so a window is mapped the moment its
-# program asks. The three programs run in rounds, each round in a rotated order. Each run is
-# timed from outside by tarvosk-mapwatch (start of the process to MapNotify on the root
-# window); GNU time gives its peak resident memory. After the map the program gets
-# SETTLE_MS to paint its first frame, then SIGTERM. ROUNDS and SETTLE_MS may be set in the
-# environment.
+# One Xvfb without a window manager serves every run. The programs run in rounds, each round in
+# a rotated order. Each run is timed from outside by tarvosk-mapwatch: start of the process to
+# MapNotify on the root window, and to the first drawing into the mapped window; GNU time gives
+# its peak resident memory. After the first frame the program gets SETTLE_MS, then SIGTERM.
+# ROUNDS and SETTLE_MS may be set in the environment, and BASELINE to another tarvosk to run
+# beside this one.
 set -euo pipefail
 
 build=${1:?usage: bench/run.sh BUILD_DIR}
@@ -26,6 +27,20 @@ for program in "${programs[@]}" "$watch" "$calculation"; do
   [ -x "$program" ] || { echo "bench: $program is not built" >&2; exit 1; }
 done
 [ -x /usr/bin/time ] || { echo "bench: GNU time (/usr/bin/time) is missing" >&2; exit 1; }
+# Another build of tarvosk, such as one from before a change, runs beside it when named.
+if [ -n "${BASELINE:-}" ]; then
+  [ -x "$BASELINE" ] || { echo "bench: BASELINE $BASELINE is not a program" >&2; exit 1; }
+  names+=(baseline)
+  programs+=("$BASELINE")
+fi
+for peer in xcalc galculator speedcrunch kcalc; do
+  if [ -x "/usr/bin/$peer" ]; then
+    names+=("$peer")
+    programs+=("/usr/bin/$peer")
+  else
+    echo "bench: $peer is not installed (bench/peers.sh installs it); left out"
+  fi
+done
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -48,45 +63,43 @@ done
 [ -s "$work/display" ] || { echo "bench: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 display=:$(head -n1 "$work/display")
 
-mkdir -m 700 "$work/runtime"
-# Every program sees the same small environment, whatever the caller's session holds.
-run_env=(env -i "DISPLAY=$display" "HOME=$HOME" "PATH=/usr/bin:/bin" "LANG=C.UTF-8"
+mkdir -m 700 "$work/runtime" "$work/home"
+# Every program sees the same small environment, whatever the caller's session holds, and a
+# home of its own, so that the peers' first-start settings stay out of the caller's.
+run_env=(env -i "DISPLAY=$display" "HOME=$work/home" "PATH=/usr/bin:/bin" "LANG=C.UTF-8"
          "XDG_RUNTIME_DIR=$work/runtime" "QT_QPA_PLATFORM=xcb")
 
-# Prints "milliseconds-to-map peak-KiB" for one run of the program.
+# Prints "milliseconds-to-map milliseconds-to-first-frame peak-KiB" for one run of the program.
 run_once() {
-  local program=$1 ms kib
-  if ! ms=$("${run_env[@]}" "$watch" "$settle_ms" "$timeout_ms" \
-              /usr/bin/time -f %M -o "$work/memory" "$program" 2>>"$work/programs.log"); then
+  local program=$1 times kib
+  if ! times=$("${run_env[@]}" "$watch" "$settle_ms" "$timeout_ms" \
+                 /usr/bin/time -f %M -o "$work/memory" "$program" 2>>"$work/programs.log"); then
     echo "bench: run of $program failed:" >&2
     tail -n 20 "$work/programs.log" >&2
     exit 1
   fi
   # GNU time puts a line about the terminating signal before the figure.
   kib=$(tail -n1 "$work/memory")
-  echo "$ms $kib"
+  echo "$times $kib"
 }
 
-median() {
-  sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
-
-# The first start of each fills the file and font caches for the measured ones.
+# The first start of each fills the file and font caches and writes the peers' settings.
 for program in "${programs[@]}"; do
   run_once "$program" >/dev/null
 done
 
-# One row per round; columns 2k and 2k+1 hold milliseconds and KiB of names[k-1].
+# One row per round; columns 3k+2, 3k+3 and 3k+4 hold map ms, frame ms and KiB of names[k].
 results=$build/bench-startup.tsv
 {
   printf 'round'
   for name in "${names[@]}"; do
-    printf '\t%s_ms\t%s_kib' "$name" "$name"
+    printf '\t%s_map_ms\t%s_frame_ms\t%s_kib' "$name" "$name" "$name"
   done
   printf '\n'
 } >"$results"
 count=${#programs[@]}
-echo "bench: $rounds rounds of starts on Xvfb $display (no window manager), settle ${settle_ms} ms"
+echo "bench: $rounds rounds of $count programs on Xvfb $display (no window manager)," \
+  "settle ${settle_ms} ms, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 for round in $(seq "$rounds"); do
   measured=()
   for step in $(seq 0 $((count - 1))); do
@@ -95,46 +108,71 @@ for round in $(seq "$rounds"); do
   done
   row=$round
   for index in $(seq 0 $((count - 1))); do
-    read -r ms kib <<<"${measured[index]}"
-    row+=$'\t'"$ms"$'\t'"$kib"
+    read -r map frame kib <<<"${measured[index]}"
+    row+=$'\t'"$map"$'\t'"$frame"$'\t'"$kib"
   done
   echo "$row" >>"$results"
 done
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
-# Column numbers of a program's milliseconds and KiB.
-ms_column() { echo $((2 * $1 + 2)); }
-kib_column() { echo $((2 * $1 + 3)); }
-rows() { tail -n +2 "$results"; }
-median_ms() { rows | cut -f"$(ms_column "$1")" | median; }
-median_mib() { rows | cut -f"$(kib_column "$1")" | median | awk '{ print $1 / 1024 }'; }
-# Median over rounds of the time ratio and of the memory difference of two programs.
+map_column() { echo $((3 * $1 + 2)); }
+frame_column() { echo $((3 * $1 + 3)); }
+kib_column() { echo $((3 * $1 + 4)); }
+column() { tail -n +2 "$results" | cut -f"$1"; }
+# Median, first and third quartile of a column of numbers, linearly interpolated.
+quartiles() {
+  sort -g | awk '{ v[NR] = $1 }
+    function q(p,  h, i) { h = (NR - 1) * p + 1; i = int(h); return v[i] + (h - i) * (v[i + 1] - v[i]) }
+    END { v[NR + 1] = v[NR]; printf "%.1f %.1f %.1f\n", q(0.5), q(0.25), q(0.75) }'
+}
+median() {
+  sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+# Per round, column a over column b, or column a minus column b in MiB; then the median.
 ratio() {
-  rows | awk -F'\t' -v a="$(ms_column "$1")" -v b="$(ms_column "$2")" '{ print $a / $b }' | median
+  tail -n +2 "$results" | awk -F'\t' -v a="$1" -v b="$2" '{ printf "%.6f\n", $a / $b }' | median
 }
 extra_mib() {
-  rows | awk -F'\t' -v a="$(kib_column "$1")" -v b="$(kib_column "$2")" '{ print ($a - $b) / 1024 }' |
+  tail -n +2 "$results" | awk -F'\t' -v a="$1" -v b="$2" '{ printf "%.6f\n", ($a - $b) / 1024 }' |
     median
 }
 verdict() { awk -v value="$1" -v limit="$2" 'BEGIN { print (value <= limit) ? "meets" : "misses" }'; }
 
-floor=0 entry=1 ours=2
+echo "load average after the rounds: $load_after"
 echo
-echo "Start to window mapped, median of $rounds runs each:"
+echo "Medians of $rounds runs each (first and third quartile in brackets):"
+printf '  %-12s %22s %24s %10s\n' program "to map, ms" "to first frame, ms" "peak MiB"
 for index in $(seq 0 $((count - 1))); do
-  printf '  %-12s %8.1f ms %8.1f MiB peak\n' "${names[index]}" "$(median_ms "$index")" \
-    "$(median_mib "$index")"
+  read -r map map_low map_high < <(column "$(map_column "$index")" | quartiles)
+  read -r frame frame_low frame_high < <(column "$(frame_column "$index")" | quartiles)
+  mib=$(column "$(kib_column "$index")" | median | awk '{ printf "%.1f", $1 / 1024 }')
+  printf '  %-12s %7s (%5s-%5s) %9s (%5s-%5s) %10s\n' "${names[index]}" "$map" "$map_low" \
+    "$map_high" "$frame" "$frame_low" "$frame_high" "$mib"
 done
-echo "Medians of the per-round ratios and differences:"
-time_ratio=$(ratio $ours $floor)
-memory_extra=$(extra_mib $ours $floor)
-printf '  tarvosk / floor        %.3f  (%s the goal of at most 1.10)\n' "$time_ratio" \
-  "$(verdict "$time_ratio" 1.10)"
-printf '  tarvosk - floor        %.2f MiB  (%s the goal of at most 4 MiB)\n' "$memory_extra" \
-  "$(verdict "$memory_extra" 4)"
+
+floor=0 entry=1 ours=2
+echo "Medians of the per-round ratios and differences, first frame and peak memory:"
+frame_ratio=$(ratio "$(frame_column $ours)" "$(frame_column $entry)")
+memory_extra=$(extra_mib "$(kib_column $ours)" "$(kib_column $entry)")
+printf '  tarvosk / floor-entry  %.3f  (%s the goal of at most 1.02)\n' "$frame_ratio" \
+  "$(verdict "$frame_ratio" 1.02)"
+printf '  tarvosk - floor-entry  %+.2f MiB  (%s the goal of at most +2.5 MiB)\n' \
+  "$memory_extra" "$(verdict "$memory_extra" 2.5)"
+printf '  tarvosk / floor        %.3f, %+.2f MiB\n' \
+  "$(ratio "$(frame_column $ours)" "$(frame_column $floor)")" \
+  "$(extra_mib "$(kib_column $ours)" "$(kib_column $floor)")"
+printf '  to map: tarvosk / floor-entry %.3f, tarvosk / floor %.3f\n' \
+  "$(ratio "$(map_column $ours)" "$(map_column $entry)")" \
+  "$(ratio "$(map_column $ours)" "$(map_column $floor)")"
 printf '  floor-entry / floor    %.3f, %+.2f MiB  (the cost of laying out text at all)\n' \
-  "$(ratio $entry $floor)" "$(extra_mib $entry $floor)"
-printf '  tarvosk / floor-entry  %.3f, %+.2f MiB\n' "$(ratio $ours $entry)" \
-  "$(extra_mib $ours $entry)"
+  "$(ratio "$(frame_column $entry)" "$(frame_column $floor)")" \
+  "$(extra_mib "$(kib_column $entry)" "$(kib_column $floor)")"
+for index in $(seq 3 $((count - 1))); do
+  ahead=$(ratio "$(frame_column "$index")" "$(frame_column $ours)")
+  printf '  %-12s / tarvosk %.2f, %+.2f MiB  (tarvosk %s)\n' "${names[index]}" "$ahead" \
+    "$(extra_mib "$(kib_column "$index")" "$(kib_column $ours)")" \
+    "$(awk -v r="$ahead" 'BEGIN { print (r > 1) ? "ahead" : "behind" }')"
+done
 echo "Every run: $results"
 
 echo
@@ -142,4 +180,3 @@ echo "Calculation benchmarks, medians of five repetitions:"
 # Kept on one CPU: moving between CPUs, some busy with other work, swings the figures by half.
 taskset -c "$(($(nproc) - 1))" "$calculation" --benchmark_min_time=0.1 --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true | grep -v -e '_mean ' -e '_stddev ' -e '_cv '
-

@@ -6,8 +6,6 @@
 
 namespace pictures {
 
-namespace {
-
 // Naming the format spares the search through every image plugin.
 QPixmap ReadPng(const QString& path)
 {
@@ -15,8 +13,6 @@ QPixmap ReadPng(const QString& path)
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
 }
-
-}  // namespace
 
 // Only the sizes a title bar or task switcher draws, up to twice scaled; the desktop's menu
 // takes the larger ones from the icon theme.

@@ -1,6 +1,8 @@
 #pragma once
 // Resource paths of the compiled-in pictures, and the window icons built from them.
 #include <QIcon>
+#include <QPixmap>
+#include <QString>
 
 namespace pictures {
 
@@ -8,6 +10,9 @@ inline constexpr char kSample[] = ":/sample.jpg";  // 747 x 319, shown unscaled
 inline constexpr char kFigure[] = ":/figure.gif";  // 45 x 45; only frame 0 is shown
 inline constexpr char kGlobe32[] = ":/globe-32.png";
 inline constexpr char kGlobe16[] = ":/globe-16.png";
+
+// A PNG file read without loading any image plugin.
+QPixmap ReadPng(const QString& path);
 
 // The program's window icon, for the main and help windows.
 QIcon ProgramIcon();

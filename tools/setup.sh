@@ -15,6 +15,7 @@ packages=(
   qt6-base-dev-tools
   libgl-dev
   libxcb1-dev
+  libxcb-damage0-dev
   libgtest-dev
   libgmock-dev
   libbenchmark-dev

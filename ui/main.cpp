@@ -5,6 +5,7 @@
 
 #include "fonts.h"
 #include "main_window.h"
+#include "style_pictures.h"
 
 int main(int argc, char* argv[])
 {
@@ -20,6 +21,8 @@ int main(int argc, char* argv[])
     if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+
+    PreloadStylePictures();
 
     cFlip window;
     window.show();

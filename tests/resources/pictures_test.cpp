@@ -2,8 +2,10 @@
 // so a wrong size, a lost transparent colour or a flattened animation is a
 // visible fault.
 #include <QColor>
+#include <QDirIterator>
 #include <QImage>
 #include <QImageReader>
+#include <QResource>
 #include <QString>
 #include <QtTest>
 
@@ -196,6 +198,23 @@ private slots:
         QCOMPARE(image.size(), QSize(747, 319));
         QVERIFY(qGray(image.pixel(740, 86)) < 40);
         QVERIFY(CountPixels(image.copy(0, 0, 373, 319), IsYellow) > 1000);
+    }
+
+    // The pictures are compressed already; packing them again would only make the first
+    // window unpack its icon with a decompression library that nothing else needs.
+    void storedUnpacked()
+    {
+        QDirIterator pictures(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories);
+        int seen = 0;
+        while (pictures.hasNext()) {
+            const QString path = pictures.next();
+            if (path.startsWith(QLatin1String(":/qt-project.org/")))
+                continue;
+            ++seen;
+            QVERIFY2(QResource(path).compressionAlgorithm() == QResource::NoCompression,
+                     qPrintable(path));
+        }
+        QVERIFY(seen > 0);
     }
 };
 
