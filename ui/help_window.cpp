@@ -1,5 +1,6 @@
 #include "help_window.h"
 
+#include "modal_display.h"
 #include "pictures.h"
 #include "twips.h"
 
@@ -68,7 +69,7 @@ Form2::Form2()
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(TwipsRect(1680, 3600, 1575, 375));
     Command1->setFocus();
-    connect(Command1, &QPushButton::clicked, this, &Form2::Command1Click);
+    ConnectUnlessBlocked(Command1, &QPushButton::clicked, this, &Form2::Command1Click);
 
     // Only the first size; the user may resize, the controls stay where they are.
     resize(TwipsSize(4830, 4110));

@@ -175,6 +175,7 @@ struct SeenModal {
     QString title;
     QString text;
     bool showsRichText = false;
+    bool messageBox = false;
 };
 
 enum class HelpWindow { None, Shown, Hidden };
@@ -632,6 +633,7 @@ void Monkey::AnswerModal()
         SeenModal seen{
             QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle(), {}};
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.messageBox = true;
             seen.text = box->text();
             seen.showsRichText =
                 box->textFormat() == Qt::RichText ||
@@ -950,7 +952,7 @@ void Monkey::ClickCalculate()
     const QStringList resultsAfter = {percentBox_->text(), troopBox_->text(), nFlip_->text()};
     if (problem) {
         ++tally_.warnings;
-        if (modals_.size() != 1 || modals_[0].className != QLatin1String("QMessageBox")) {
+        if (modals_.size() != 1 || !modals_[0].messageBox) {
             Fail(QStringLiteral("a warning was due, %1 modal windows opened").arg(modals_.size()));
         } else {
             if (modals_[0].text != Utf8(*problem))
