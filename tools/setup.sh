@@ -7,7 +7,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   fonts-liberation2 locales
-  xvfb xauth openbox xdotool x11-utils time
+  xvfb xauth openbox xdotool x11-utils x11-apps time
+  dbus-daemon at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file
 )
 missing=()

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the program and runs every test; then builds the whole tree again with clang,
+# Builds the program and runs every test, the real-desktop suite among them; then builds the whole tree again with clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer and runs every test there, including a short
 # fixed-seed run of each fuzz target. Any sanitizer report fails its test.
 set -euo pipefail

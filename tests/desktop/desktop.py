@@ -1,0 +1,378 @@
+"""Drives the built program on a real X desktop, the way a person does.
+
+A Desktop is a private Xvfb server with the openbox window manager, a D-Bus session bus and the
+accessibility bus on it. Keys and clicks go through the X server (xdotool, which uses XTest), so
+they reach whatever window and widget holds the focus there, exactly as a keyboard's would.
+Results are read back through the AT-SPI accessibility tree, the way a screen reader reads them,
+or from the screen's pixels. Nothing inside the program knows it is being tested.
+
+Run with Debian's python3, which has pyatspi: /usr/bin/python3.
+"""
+
+import atexit
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+
+# The program under test, from CTest.
+PROGRAM = os.environ.get("TARVOSK_PROGRAM", "build/tarvosk")
+
+_pyatspi = None
+
+
+def atspi():
+    """pyatspi, imported only once the session bus exists: it connects on import."""
+    global _pyatspi
+    if _pyatspi is None:
+        import pyatspi  # noqa: PLC0415
+
+        _pyatspi = pyatspi
+    return _pyatspi
+
+
+def wait_for(probe, timeout=10.0, what="condition"):
+    """Polls probe() until it returns something true, and returns that."""
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while True:
+        try:
+            value = probe()
+            if value:
+                return value
+        except Exception as error:  # the tree changes under us while windows come and go
+            last_error = error
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}" + (f" ({last_error})" if last_error else ""))
+        time.sleep(0.05)
+
+
+def settle(seconds=0.3):
+    """Lets the program and the accessibility bus catch up with input that has no visible end."""
+    time.sleep(seconds)
+
+
+class Screenshot:
+    """The root window's pixels, read with xwd (ZPixmap, 24 or 32 bits per pixel)."""
+
+    def __init__(self, data):
+        header_size, _version, _format, depth, width, height = struct.unpack(">6I", data[:24])
+        fields = struct.unpack(">25I", data[:100])
+        self.width, self.height = width, height
+        byte_order, bits_per_pixel, bytes_per_line, ncolors = fields[7], fields[11], fields[12], fields[19]
+        self._stride = bytes_per_line
+        self._bpp = bits_per_pixel // 8
+        self._little = byte_order == 0
+        self._pixels = data[header_size + ncolors * 12 :]
+        if depth < 24 or self._bpp not in (3, 4):
+            raise ValueError(f"unexpected xwd depth {depth}, {bits_per_pixel} bits per pixel")
+
+    def pixel(self, x, y):
+        """(red, green, blue) at screen position x, y."""
+        at = y * self._stride + x * self._bpp
+        b0, b1, b2 = self._pixels[at], self._pixels[at + 1], self._pixels[at + 2]
+        return (b2, b1, b0) if self._little else (b0, b1, b2)
+
+    def region(self, x, y, width, height):
+        """Every pixel of a rectangle, row by row."""
+        return [self.pixel(x + i, y + j) for j in range(height) for i in range(width)]
+
+
+class Desktop:
+    """Xvfb, openbox, a D-Bus session and the accessibility bus, for one test process."""
+
+    def __init__(self, size="1024x768", window_manager=True):
+        self.home = tempfile.mkdtemp(prefix="tarvosk-desktop-")
+        self._processes = []
+        self.display = self._start_x(size)
+        runtime = os.path.join(self.home, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": self.home,
+            "DISPLAY": self.display,
+            "XDG_RUNTIME_DIR": runtime,
+            "XDG_CONFIG_HOME": os.path.join(self.home, "config"),
+            "XDG_CACHE_HOME": os.path.join(self.home, "cache"),
+            "NO_AT_BRIDGE": "0",
+        }
+        bus = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+            env=self.env,
+        )
+        self._processes.append(bus)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+        # pyatspi reads the session and the display from our own environment.
+        os.environ.update(self.env)
+        if window_manager:
+            self._processes.append(self._spawn(["openbox", "--sm-disable"]))
+            wait_for(self._window_manager_running, what="openbox")
+        # Starts the accessibility bus and its registry before any program asks for them.
+        wait_for(lambda: atspi().Registry.getDesktop(0) is not None, what="accessibility bus")
+
+    def _start_x(self, size):
+        read_end, write_end = os.pipe()
+        server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
+            pass_fds=[write_end],
+            stderr=subprocess.DEVNULL,
+        )
+        os.close(write_end)
+        self._processes.append(server)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise RuntimeError("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        return ":" + number.decode().strip()
+
+    def _window_manager_running(self):
+        out = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+        return "window id" in out
+
+    def _spawn(self, argv, env=None):
+        return subprocess.Popen(argv, env=env or self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def run(self, argv, check=True):
+        done = subprocess.run(argv, env=self.env, capture_output=True, text=True, check=check)
+        return done.stdout
+
+    # Input, through the X server to whatever holds the focus.
+    def key(self, *keys):
+        """Presses keys in turn, in xdotool's names: "Tab", "Return", "shift+Tab", "ctrl+a"."""
+        self.run(["xdotool", "key", "--delay", "30", *keys])
+
+    def type(self, text):
+        self.run(["xdotool", "type", "--delay", "15", "--", text])
+
+    def click(self, x, y, button=1):
+        self.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button)])
+
+    def drag(self, start, end):
+        self.run(
+            ["xdotool", "mousemove", "--sync", str(start[0]), str(start[1]), "mousedown", "1",
+             "mousemove", "--sync", str(end[0]), str(end[1]), "mouseup", "1"]
+        )
+
+    def screenshot(self):
+        return Screenshot(subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True).stdout)
+
+    def start(self, locale="C", extra_env=None, program=PROGRAM):
+        """Starts the program in this desktop and waits for its main window."""
+        return Program(self, locale, extra_env or {}, program)
+
+    def close(self):
+        for process in reversed(self._processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+
+MAIN_TITLE = "Tarvosk II - Quennith v1.01"
+
+
+class Program:
+    """One run of the program, seen through its accessibility tree."""
+
+    def __init__(self, desktop, locale, extra_env, program):
+        self.desktop = desktop
+        env = dict(desktop.env, LC_ALL=locale, LANG=locale, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # Compiled locales of the test command's own, where it made them.
+        if "LOCPATH" in os.environ:
+            env["LOCPATH"] = os.environ["LOCPATH"]
+        env.update(extra_env)
+        # A file, not a pipe: a program that writes much must never block on it.
+        self.log = tempfile.NamedTemporaryFile(mode="w+", dir=desktop.home, suffix=".log")
+        self.process = subprocess.Popen([os.path.abspath(program)], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.app = wait_for(self._find_app, timeout=20, what="the program on the accessibility bus")
+        # Every question goes to the program itself: a cached state can lag behind the screen.
+        self.app.set_cache_mask(atspi().Atspi.Cache.NONE)
+        self.app.clear_cache()
+        self._found = {}
+        self.main = self.window(MAIN_TITLE)
+        wait_for(lambda: self.focused() is not None, what="the focus in the main window")
+
+    def _find_app(self):
+        for app in atspi().Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def windows(self):
+        return [w for w in self.app if w is not None]
+
+    def window(self, title, timeout=10.0):
+        """The top-level window with this title, once it is on the screen."""
+        return wait_for(
+            lambda: next((w for w in self.windows() if w.name == title and showing(w)), None),
+            timeout=timeout,
+            what=f"window {title!r}",
+        )
+
+    def find(self, name=None, role=None, within=None, index=0, timeout=5.0):
+        """The index-th node (in tree order) with this name and role, waited for."""
+        key = (name, role, None if within is None else hash(within), index)
+        node = self._found.get(key)
+        if node is not None and _still_named(node, name):
+            return node
+        node = wait_for(lambda: self._matches(within, name, role)[index], timeout=timeout, what=f"{role} {name!r}")
+        self._found[key] = node
+        return node
+
+    def find_all(self, name=None, role=None, within=None):
+        return self._matches(within, name, role)
+
+    def _matches(self, within, name, role):
+        found = []
+        for node in walk(within if within is not None else self.app):
+            if (name is None or node.name == name) and (role is None or node.getRoleName() == role):
+                found.append(node)
+        return found
+
+    def focused(self):
+        """The node that holds the keyboard focus, or None."""
+        focused_state = atspi().STATE_FOCUSED
+        for window in self.windows():
+            # A closed popup keeps its focused item; only what is on the screen counts.
+            for node in walk(window, showing):
+                if node.getState().contains(focused_state):
+                    return node
+        return None
+
+    def wait_focus(self, name=None, role=None, timeout=5.0):
+        def probe():
+            node = self.focused()
+            if node is not None and (name is None or node.name == name) and (role is None or node.getRoleName() == role):
+                return node
+            return None
+
+        return wait_for(probe, timeout=timeout, what=f"focus on {role} {name!r} (it is on {describe(self.focused())})")
+
+    def text(self, name, role="text", within=None):
+        return text_of(self.find(name, role, within))
+
+    def wait_text(self, name, expected, role="text", within=None, timeout=5.0):
+        node = self.find(name, role, within)
+        return wait_for(
+            lambda: text_of(node) == expected or None,
+            timeout=timeout,
+            what=f"{name!r} to read {expected!r} (it reads {text_of(node)!r})",
+        )
+
+    def click(self, node):
+        """A left click in the middle of a node, through the X server."""
+        x, y = centre(node)
+        self.desktop.click(x, y)
+
+    def output(self):
+        """What the program wrote to its standard output and error so far."""
+        self.log.seek(0)
+        return self.log.read()
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def quit(self):
+        if self.alive():
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        return self.process.returncode
+
+
+def walk(node, keep=None):
+    """node and everything under it, in tree order; with keep, only the branches it keeps."""
+    stack = [node]
+    while stack:
+        current = stack.pop()
+        if current is None or (keep is not None and not keep(current)):
+            continue
+        yield current
+        stack.extend(reversed([child for child in current]))
+
+
+def _still_named(node, name):
+    """Whether a node found before is still in the tree under that name."""
+    try:
+        return node.getIndexInParent() >= 0 and (name is None or node.name == name)
+    except Exception:
+        return False
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def extents(node):
+    """(x, y, width, height) in screen pixels."""
+    box = node.queryComponent().getExtents(atspi().DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def centre(node):
+    x, y, width, height = extents(node)
+    return x + width // 2, y + height // 2
+
+
+def showing(node):
+    return node.getState().contains(atspi().STATE_SHOWING)
+
+
+def enabled(node):
+    return node.getState().contains(atspi().STATE_ENABLED)
+
+
+def press(node):
+    """The node's first action ("Press" for a button), as assistive software triggers it."""
+    node.queryAction().doAction(0)
+
+
+def describe(node):
+    return "nothing" if node is None else f"{node.getRoleName()} {node.name!r}"
+
+
+_shared = None
+
+
+def shared_desktop():
+    """The test process's one desktop: pyatspi stays bound to the first accessibility bus it met."""
+    global _shared
+    if _shared is None:
+        _shared = Desktop()
+        atexit.register(_shared.close)
+    return _shared
+
+
+class DesktopTest(unittest.TestCase):
+    """The process's desktop; a fresh program for each test."""
+
+    locale = "C"
+    extra_env = {}
+
+    @classmethod
+    def setUpClass(cls):
+        cls.desktop = shared_desktop()
+
+    def setUp(self):
+        self.program = self.desktop.start(self.locale, self.extra_env)
+        self.addCleanup(self.program.quit)
+
+    def tearDown(self):
+        # A crash is a failure even when every check before it passed.
+        self.assertTrue(self.program.alive(), "the program ended during the test: " + self.program.output())
