@@ -11,11 +11,15 @@
 
 namespace {
 
-// Room for the window manager's title bar, which is not known before the box is mapped.
-int TitleBarHeight(const QWidget* window)
+// Room for the window manager's frame, which is not known before the box is mapped: a title bar
+// above, a border on the other sides.
+QMargins FrameAround(const QWidget* window)
 {
-    return window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) +
-           2 * window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, window);
+    const int border =
+        2 * window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, window);
+    return {border,
+            window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) + border,
+            border, border};
 }
 
 // The widest a message box makes its text, as Qt's own message box reckons it.
@@ -98,7 +102,8 @@ bool WarningBox::FitsLabel(const QString& message) const
     const int widest = WidestText(area);
     const QRect text = label_->fontMetrics().boundingRect(QRect(0, 0, widest, area.height() * 4),
                                                           Qt::TextWordWrap, message);
-    const int others = layout()->totalMinimumSize().height() + TitleBarHeight(this);
+    const QMargins frame = FrameAround(this);
+    const int others = layout()->totalMinimumSize().height() + frame.top() + frame.bottom();
     return text.width() <= widest && text.height() + others <= area.height();
 }
 
@@ -106,8 +111,7 @@ bool WarningBox::FitsLabel(const QString& message) const
 // inside that area, centred on the owner where it can be.
 void WarningBox::FitLongMessage()
 {
-    const QRect area = screen()->availableGeometry();
-    const int titleBar = TitleBarHeight(this);
+    const QRect area = screen()->availableGeometry().marginsRemoved(FrameAround(this));
     const int chrome = width() - longMessage_->width();
     const int boxWidth = qMin(area.width(), WidestText(area) + chrome);
     const int textWidth = boxWidth - chrome - longMessage_->frameWidth() * 2 -
@@ -118,16 +122,14 @@ void WarningBox::FitLongMessage()
                                .height() +
                            longMessage_->frameWidth() * 2 +
                            2 * qRound(longMessage_->document()->documentMargin());
-    const int boxHeight =
-        qMin(area.height() - titleBar, height() - longMessage_->height() + textHeight);
+    const int boxHeight = qMin(area.height(), height() - longMessage_->height() + textHeight);
     setFixedSize(boxWidth, boxHeight);
     // Else the message box would size itself to its label again.
     QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
 
     const QWidget* owner = parentWidget();
-    const QPoint centre = owner ? owner->frameGeometry().center() : area.center();
+    const QPoint centre = owner ? owner->geometry().center() : area.center();
     const int left = qBound(area.left(), centre.x() - boxWidth / 2, area.right() + 1 - boxWidth);
-    const int top = qBound(area.top(), centre.y() - (boxHeight + titleBar) / 2,
-                           area.bottom() + 1 - boxHeight - titleBar);
-    move(left, top);
+    const int top = qBound(area.top(), centre.y() - boxHeight / 2, area.bottom() + 1 - boxHeight);
+    setGeometry(left, top, boxWidth, boxHeight);
 }
