@@ -201,7 +201,7 @@ void cFlip::BuildEntries()
     CityCulture->setObjectName(QStringLiteral("CityCulture"));
     PlaceOption(Frame5, CityCulture, 0, QStringLiteral("Yes"), TwipsRect(0, 0, 615, 255));
     PlaceOption(Frame5, CityCulture, 1, QStringLiteral("No"), TwipsRect(720, 0, 615, 255));
-    ConnectUnlessBlocked(CityCulture, &QButtonGroup::idClicked, this, &cFlip::CityCultureClick);
+    ConnectOptionsUnlessBlocked(CityCulture, this, &cFlip::CityCultureClick);
 
     Command1 = PlaceButton(this, "Command1", QStringLiteral("Ratio Help"),
                            TwipsRect(3960, 2640, 975, 255));
@@ -214,7 +214,7 @@ void cFlip::BuildEntries()
     PlaceOption(this, CityStatus, 0, QStringLiteral("WLTKD"), TwipsRect(3960, 480, 975, 255));
     PlaceOption(this, CityStatus, 1, QStringLiteral("Normal"), TwipsRect(3960, 840, 975, 255));
     PlaceOption(this, CityStatus, 2, QStringLiteral("Rioting"), TwipsRect(3960, 1200, 975, 255));
-    ConnectUnlessBlocked(CityStatus, &QButtonGroup::idClicked, this, &cFlip::CityStatusClick);
+    ConnectOptionsUnlessBlocked(CityStatus, this, &cFlip::CityStatusClick);
 
     KeepOptionGroupOneTabStop(CityCulture);
     KeepOptionGroupOneTabStop(CityStatus);

@@ -1,6 +1,8 @@
 #include "modal_display.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QPointer>
@@ -48,8 +50,29 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        return IsInput(event->type()) && receiver->isWidgetType() &&
-               BlockedByModal(static_cast<QWidget*>(receiver));
+        if (!receiver->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(receiver);
+        if (event->type() == QEvent::Show && widget->windowType() == Qt::Popup &&
+            BlockedByModal(widget))
+            ClosePopup(widget);
+        return IsInput(event->type()) && BlockedByModal(widget);
+    }
+
+private:
+    // An accessibility action can open a list behind the modal window. It would take the mouse
+    // and keys from the modal window, and none of it would reach the list: closed at once.
+    static void ClosePopup(QWidget* popup)
+    {
+        QMetaObject::invokeMethod(
+            popup,
+            [popup] {
+                if (auto* combo = qobject_cast<QComboBox*>(popup->parentWidget()))
+                    combo->hidePopup();
+                else
+                    popup->close();
+            },
+            Qt::QueuedConnection);
     }
 };
 
@@ -67,4 +90,17 @@ bool ShowModal(QDialog& dialog)
 bool BlockedByModal(const QWidget* widget)
 {
     return shownModal && widget != shownModal && !shownModal->isAncestorOf(widget);
+}
+
+void ShowOption(QButtonGroup& group, int id)
+{
+    if (QAbstractButton* option = group.button(id)) {
+        option->setChecked(true);
+        return;
+    }
+    // An exclusive group keeps one option checked; none is checked only while it is not.
+    group.setExclusive(false);
+    for (QAbstractButton* option : group.buttons())
+        option->setChecked(false);
+    group.setExclusive(true);
 }

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -42,6 +43,16 @@ void PressByAccessibility(QWidget* control, QStringList& opened)
     QVERIFY(face && face->actionInterface());
     face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTest::qWait(150);
+}
+
+// What a screen reader's "toggle" of an option does: it checks it, and clicks nothing.
+void ToggleByAccessibility(QWidget* option)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(option);
+    QVERIFY(face && face->actionInterface());
+    QVERIFY(face->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::toggleAction()));
+    face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
 }
 
 // A click that goes through the window system, so that modality can stop it.
@@ -139,18 +150,35 @@ private slots:
                 Press("CalcStat");
             Press("cmdDistance");
             Press("Command1");
+            Press("CityCulture_0");
+            ToggleByAccessibility(Control("CityStatus_2"));
+            Press("AItile");
             QCOMPARE(openedOverModal, QStringList());
             QCOMPARE(VisibleModals(), QList<QWidget*>{box});
             QCOMPARE(window->height(), cFlip::kShortHeight);
             QVERIFY(!window->findChild<QWidget*>("ratioForm")->isEnabled());
             for (QWidget* topLevel : QApplication::topLevelWidgets())
                 QVERIFY(!qobject_cast<Form2*>(topLevel));
+            // A list open behind the box would take its mouse and keys.
+            QVERIFY(!qobject_cast<QComboBox*>(Control("AItile"))->view()->isVisible());
+            // The options show what the calculation will use.
+            QVERIFY(!qobject_cast<QRadioButton*>(Control("CityCulture_0"))->isChecked());
+            QVERIFY(!qobject_cast<QRadioButton*>(Control("CityStatus_2"))->isChecked());
         });
         QTest::qWait(150);
         QVERIFY(VisibleModals().isEmpty());
         // The window still answers its own controls once the box is closed.
         Press("cmdDistance");
         QCOMPARE(window->height(), cFlip::kTallHeight);
+    }
+
+    // Outside a modal window an accessibility toggle chooses the option the calculation uses.
+    void anOptionToggledByAccessibilityIsChosen()
+    {
+        ToggleByAccessibility(Control("CityCulture_0"));
+        ToggleByAccessibility(Control("CityStatus_2"));
+        QCOMPARE(window->flipState().cultureFactor, std::int16_t{2});
+        QCOMPARE(window->flipState().statusFactor, calc::CurrencyFromInteger(2));
     }
 
     void pressesBehindTheSampleCalculateAndResizeNothing()
