@@ -26,7 +26,12 @@ calc::FlipState OrdinaryState()
     return state;
 }
 
-const calc::FlipEntries kOrdinaryEntries{"3", "2", "1", "1200", "800", "0.26"};
+const calc::FlipEntries kOrdinaryEntries{.normal = "3",
+                                         .garrisons = "2",
+                                         .resister = "1",
+                                         .aiCulture = "1200",
+                                         .yourCulture = "800",
+                                         .dRatio = "0.26"};
 
 void BM_Calculate(benchmark::State& bench)
 {

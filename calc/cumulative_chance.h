@@ -9,7 +9,10 @@ namespace calc {
 
 // The chance in percent of at least one flip within `turns` turns, each turn an independent
 // trial at the per-turn risk flipPercent: (1 - (1 - p / 100)^turns) x 100, unrounded.
-// Fails when the figure leaves the range of a real.
+// Fails when the figure leaves the range of a real. Shown with RealText:
+//   (25%, 1) -> 25   (25%, 2) -> 43.75   (25%, 3) -> 57.8125   (50%, 100) -> 100
+//   (150%, 2) -> 75   (200%, 8) -> 0   (-50%, 2) -> -125
+//   (250000%, 90) passes, (250000%, 91) -> out of range
 Result<double> CumulativeChance(Currency flipPercent, std::int16_t turns);
 
 }  // namespace calc

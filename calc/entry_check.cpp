@@ -19,25 +19,45 @@ struct EntryRule {
 constexpr std::string_view kNotIntegerTail = " is not recognised as an integer.";
 
 const EntryRule kNonResisting{
-    &FlipEntries::normal, 0, 100, "Please re-enter the number of non-resisting foreign citizens, ",
-    "Please re-enter the number of non-resisting foreign citizens, you must enter an integer "
-    "between 0 and 100."};
+    .text = &FlipEntries::normal,
+    .lowest = 0,
+    .highest = 100,
+    .notIntegerPrefix = "Please re-enter the number of non-resisting foreign citizens, ",
+    .rangeMessage =
+        "Please re-enter the number of non-resisting foreign citizens, you must enter an integer "
+        "between 0 and 100."};
 const EntryRule kResisting{
-    &FlipEntries::resister, 0, 100, "Please re-enter the number of resisting foreign citizens, ",
-    "Please re-enter the number of resisting foreign citizens, you must enter an integer between "
-    "0 and 100."};
+    .text = &FlipEntries::resister,
+    .lowest = 0,
+    .highest = 100,
+    .notIntegerPrefix = "Please re-enter the number of resisting foreign citizens, ",
+    .rangeMessage =
+        "Please re-enter the number of resisting foreign citizens, you must enter an integer "
+        "between 0 and 100."};
 const EntryRule kAiCulture{
-    &FlipEntries::aiCulture, 1, 500000, "Please re-enter the total culture of the AI civ, ",
-    "Please re-enter the total culture of the AI civ, you must enter an integer greater than 0 "
-    "and not greater than 500000."};
+    .text = &FlipEntries::aiCulture,
+    .lowest = 1,
+    .highest = 500000,
+    .notIntegerPrefix = "Please re-enter the total culture of the AI civ, ",
+    .rangeMessage =
+        "Please re-enter the total culture of the AI civ, you must enter an integer greater than 0 "
+        "and not greater than 500000."};
 const EntryRule kYourCulture{
-    &FlipEntries::yourCulture, 1, 500000, "Please re-enter your total culture, ",
-    "Please re-enter your total culture, you must enter an integer greater than 0 and not "
-    "greater than 500000."};
+    .text = &FlipEntries::yourCulture,
+    .lowest = 1,
+    .highest = 500000,
+    .notIntegerPrefix = "Please re-enter your total culture, ",
+    .rangeMessage =
+        "Please re-enter your total culture, you must enter an integer greater than 0 and not "
+        "greater than 500000."};
 const EntryRule kGarrisons{
-    &FlipEntries::garrisons, 0, 1000, "Please re-enter the number of garrisoned units, ",
-    "Please re-enter the number of garrisoned units, you must enter an integer between 0 and "
-    "1000."};
+    .text = &FlipEntries::garrisons,
+    .lowest = 0,
+    .highest = 1000,
+    .notIntegerPrefix = "Please re-enter the number of garrisoned units, ",
+    .rangeMessage =
+        "Please re-enter the number of garrisoned units, you must enter an integer between 0 and "
+        "1000."};
 
 constexpr std::int16_t kMostAiTiles = 20;
 constexpr std::string_view kAiTilesRangeMessage =

@@ -9,13 +9,10 @@ namespace calc {
 void FlipState::LoadDefaults()
 {
     *this = FlipState{};
-    flipPercent = CurrencyFromInteger(0);
-    aiTiles = 0;
     cultureFactor = 1;
     statusFactor = CurrencyFromInteger(1);
     aiCulture = 1;
     yourCulture = 1;
-    requiredGarrison = CurrencyFromInteger(0);
     distanceDivisor = CurrencyFromInteger(1);
     distanceBase = CurrencyFromInteger(2000);
     distanceRatio = 1.0;
@@ -88,7 +85,9 @@ Result<FlipResultTexts> FlipState::Calculate(const FlipEntries& entries, const N
 
     *this = next;
     const std::string percentText = CurrencyText(flipPercent, format);
-    return FlipResultTexts{percentText, CurrencyText(requiredGarrison, format), percentText};
+    return FlipResultTexts{.percentBox = percentText,
+                           .troopBox = CurrencyText(requiredGarrison, format),
+                           .nFlip = percentText};
 }
 
 }  // namespace calc

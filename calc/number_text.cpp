@@ -148,7 +148,7 @@ std::string RealText(double x, const NumberFormat& format)
         return "0";
     // Callers never pass these; answer the text that the program shows for a missing value.
     if (!std::isfinite(x))
-        return "n/a";
+        return kNotAvailable;
     const SignificantDigits rounded = RoundedToFifteenDigits(x);
     const bool plain = rounded.exponent >= -4 && rounded.exponent < 15;
     return (rounded.negative ? "-" : "") + (plain
@@ -160,7 +160,7 @@ std::string FixedTwoText(double x, const NumberFormat& format)
 {
     // Callers never pass these; answer the text that the program shows for a missing value.
     if (!std::isfinite(x))
-        return "n/a";
+        return kNotAvailable;
     const std::string fixed =
         IsHalfwayBetweenHundredths(x) ? HalfAwayFromZeroFixedTwo(x) : NearestFixedTwo(x);
     const auto point = fixed.find('.');

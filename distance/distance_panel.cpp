@@ -10,8 +10,6 @@ namespace distance {
 
 namespace {
 
-constexpr const char* kNotAvailable = "n/a";
-
 // The controls and field that belong to one side of the panel.
 struct Side {
     std::string PanelView::*distanceBox;
@@ -38,7 +36,7 @@ std::optional<std::string> UpdateSide(const Side& side, PanelView& view, calc::F
                                               ? SideDistance(neswText, nwseText, format)
                                               : calc::Result<double>(calc::ErrorKind::NotANumber);
     if (!distance) {
-        view.*side.distanceBox = kNotAvailable;
+        view.*side.distanceBox = calc::kNotAvailable;
         view.cmdOKEnabled = false;
         return std::nullopt;
     }
@@ -66,7 +64,7 @@ calc::Result<std::string> ShowRatio(PanelView& view, calc::FlipState& state,
         view.cmdOKEnabled = true;
         view.tbxDistanceRatio = ratioText;
     } else {
-        view.tbxDistanceRatio = kNotAvailable;
+        view.tbxDistanceRatio = calc::kNotAvailable;
     }
 
     // The calculator gets the ratio as shown, two decimals, not the unrounded quotient;
@@ -114,7 +112,7 @@ std::optional<std::string> UpdateDistanceRatio(PanelView& view, calc::FlipState&
 {
     const calc::Result<std::string> passedOn = ShowRatio(view, state, format);
     if (!passedOn) {
-        view.tbxDistanceRatio = kNotAvailable;
+        view.tbxDistanceRatio = calc::kNotAvailable;
         return std::nullopt;
     }
     return passedOn.value();

@@ -9,19 +9,19 @@ namespace {
 // Single- and multi-byte separators, no grouping at all, and a thousands separator equal to
 // the decimal one, which also means no grouping.
 const std::array<calc::NumberFormat, 13> kFormats = {{
-    {".", ","},
-    {",", "."},
-    {",", "\u202F"},
-    {",", "\u00A0"},
-    {".", "'"},
-    {".", ""},
-    {",", ""},
-    {".", "."},
-    {",", ","},
-    {"\u066B", "\u066C"},
-    {".", "\u202F"},
-    {".", "\u00A0"},
-    {",", "'"},
+    {.decimalSeparator = ".", .thousandsSeparator = ","},
+    {.decimalSeparator = ",", .thousandsSeparator = "."},
+    {.decimalSeparator = ",", .thousandsSeparator = "\u202F"},
+    {.decimalSeparator = ",", .thousandsSeparator = "\u00A0"},
+    {.decimalSeparator = ".", .thousandsSeparator = "'"},
+    {.decimalSeparator = ".", .thousandsSeparator = ""},
+    {.decimalSeparator = ",", .thousandsSeparator = ""},
+    {.decimalSeparator = ".", .thousandsSeparator = "."},
+    {.decimalSeparator = ",", .thousandsSeparator = ","},
+    {.decimalSeparator = "\u066B", .thousandsSeparator = "\u066C"},
+    {.decimalSeparator = ".", .thousandsSeparator = "\u202F"},
+    {.decimalSeparator = ".", .thousandsSeparator = "\u00A0"},
+    {.decimalSeparator = ",", .thousandsSeparator = "'"},
 }};
 
 }  // namespace

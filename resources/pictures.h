@@ -4,7 +4,6 @@
 
 namespace pictures {
 
-inline constexpr char kProgramIcon32[] = ":/icon/tarvosk-32.png";
 inline constexpr char kSample[] = ":/sample.jpg";  // 747 x 319, shown unscaled
 inline constexpr char kFigure[] = ":/figure.gif";  // 45 x 45; only frame 0 is shown
 inline constexpr char kGlobe32[] = ":/globe-32.png";

@@ -1,6 +1,7 @@
 #include "banner_window.h"
 
 #include "pictures.h"
+#include "place_control.h"
 #include "twips.h"
 
 #include <QImageReader>
@@ -12,10 +13,7 @@ namespace {
 
 QLabel* MakeFigure(QWidget* parent, const char* name, int left, const QPixmap& figure)
 {
-    auto* image = new QLabel(parent);
-    image->setObjectName(QLatin1String(name));
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setGeometry(TwipsRect(left, 0, 675, 675));
+    QLabel* image = PlaceLabel(parent, name, QString(), TwipsRect(left, 0, 675, 675));
     image->setPixmap(figure);
     image->setAccessibleName(QStringLiteral("Figure with two swords"));
     return image;

@@ -2,27 +2,21 @@
 
 #include "modal_display.h"
 #include "pictures.h"
+#include "place_control.h"
+#include "return_key.h"
 #include "twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& box)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(box);
-    return label;
-}
-
 // A one-line box that comes out a few pixels short for its text in the current font gets the
 // width it needs, growing to the right so the left edges stay in line.
 QLabel* MakeLineLabel(QWidget* parent, const char* name, const QString& text, const QRect& box)
 {
-    QLabel* label = MakeLabel(parent, name, text, box);
+    QLabel* label = PlaceLabel(parent, name, text, box);
     const int needed = label->sizeHint().width();
     if (needed > box.width())
         label->resize(needed, box.height());
@@ -39,14 +33,14 @@ Form2::Form2()
 
     Label1 = MakeLineLabel(this, "Label1", QStringLiteral("Distance Ratio:"),
                            TwipsRect(120, 120, 1215, 255));
-    Label2 = MakeLabel(this, "Label2",
-                       QStringLiteral("The distance ratio detirmines how far or near a city is to "
-                                      "the respected capitals. For example, your capital is "
-                                      "Thebes, and the AI's capital is Moscow. You just took "
-                                      "Kiev. The distance ratio is how close/near Kiev is between "
-                                      "Thebes and Moscow. The closer it is to you, the higher "
-                                      "the number."),
-                       TwipsRect(120, 360, 4575, 1095));
+    Label2 = PlaceLabel(this, "Label2",
+                        QStringLiteral("The distance ratio detirmines how far or near a city is to "
+                                       "the respected capitals. For example, your capital is "
+                                       "Thebes, and the AI's capital is Moscow. You just took "
+                                       "Kiev. The distance ratio is how close/near Kiev is between "
+                                       "Thebes and Moscow. The closer it is to you, the higher "
+                                       "the number."),
+                        TwipsRect(120, 360, 4575, 1095));
     Label2->setWordWrap(true);
     Label3 =
         MakeLineLabel(this, "Label3", QStringLiteral("Example:"), TwipsRect(1920, 1560, 855, 255));
@@ -65,9 +59,8 @@ Form2::Form2()
         MakeLineLabel(this, "Label9", QStringLiteral("Riga is on tile 48, so it has a value of 3"),
                       TwipsRect(480, 3120, 3735, 255));
 
-    Command1 = new QPushButton(QStringLiteral("Close"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(TwipsRect(1680, 3600, 1575, 375));
+    Command1 =
+        PlaceButton(this, "Command1", QStringLiteral("Close"), TwipsRect(1680, 3600, 1575, 375));
     Command1->setFocus();
     ConnectUnlessBlocked(Command1, &QPushButton::clicked, this, &Form2::Command1Click);
 
@@ -75,10 +68,22 @@ Form2::Form2()
     resize(TwipsSize(4830, 4110));
 }
 
+void Form2::keyPressEvent(QKeyEvent* event)
+{
+    const bool returnKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->key() == Qt::Key_Escape)
+        Command1Click();
+    else if (!returnKey || !PressFocusedButton(this))
+        QWidget::keyPressEvent(event);
+}
+
 void Form2::Command1Click()
 {
     // Hidden, not destroyed. A bare hide() would leave the program running with nothing on the
     // screen when the main window is already closed; close() takes part in Qt's last-window check.
+    // close() also lets the native window go, and a new one would open wherever the window
+    // manager likes: moving to the place the user left it asks for that place next time.
+    move(pos());
     setAttribute(Qt::WA_DeleteOnClose, false);
     close();
     setAttribute(Qt::WA_DeleteOnClose, true);

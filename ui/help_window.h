@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -12,6 +13,9 @@ class Form2 : public QWidget {
 
 public:
     Form2();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void Command1Click();

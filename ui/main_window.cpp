@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QSignalBlocker>
 
 #include "banner_window.h"
 #include "cumulative_chance.h"
@@ -23,58 +22,16 @@
 #include "number_settings.h"
 #include "number_text.h"
 #include "pictures.h"
+#include "place_control.h"
+#include "return_key.h"
 #include "sample_window.h"
 #include "twips.h"
+#include "typed_tiles_filter.h"
 #include "warning_box.h"
 
 namespace {
 
 const QString kBannerWord = QStringLiteral("Tarvosk");
-const QString kNotAvailable = QStringLiteral("n/a");
-
-template <class Control>
-Control* Place(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    return control;
-}
-
-QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
-{
-    auto* label = Place<QLabel>(parent, name, geometry);
-    label->setText(caption);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-QLineEdit* PlaceTextBox(QWidget* parent, const char* name, const QRect& geometry,
-                        const QString& text = QString())
-{
-    auto* box = Place<QLineEdit>(parent, name, geometry);
-    box->setText(text);
-    return box;
-}
-
-QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& caption,
-                         const QRect& geometry)
-{
-    auto* button = Place<QPushButton>(parent, name, geometry);
-    button->setText(caption);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QRadioButton* PlaceOption(QWidget* parent, QButtonGroup* group, int index, const QString& caption,
-                          const QRect& geometry)
-{
-    const QByteArray name = group->objectName().toLatin1() + '_' + QByteArray::number(index);
-    auto* option = Place<QRadioButton>(parent, name.constData(), geometry);
-    option->setText(caption);
-    group->addButton(option, index);
-    return option;
-}
 
 QString FromUtf8(const std::string& text)
 {
@@ -87,38 +44,6 @@ void ShowFigure(QLineEdit* box, const QString& text)
     box->setText(text);
     box->setCursorPosition(0);
 }
-
-// Only a pick from the tile list may set the tiles. The combo box would also pick the row that
-// matches typed text when Enter is pressed in its field or the field loses the focus; this
-// filter keeps both from reaching the list.
-class KeepTypedTilesUnpicked : public QObject {
-public:
-    explicit KeepTypedTilesUnpicked(QComboBox* tiles) : QObject(tiles), field_(tiles->lineEdit())
-    {
-        // The box hands its own focus events straight to the field, so both are watched.
-        tiles->installEventFilter(this);
-        field_->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress && watched == field_) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            return key == Qt::Key_Return || key == Qt::Key_Enter;
-        }
-        if (event->type() == QEvent::FocusOut) {
-            // The field still loses the focus, but quietly: no "editing finished".
-            const QSignalBlocker quiet(field_);
-            watched->event(event);
-            return true;
-        }
-        return false;
-    }
-
-private:
-    QLineEdit* field_;
-};
 
 }  // namespace
 
@@ -248,6 +173,8 @@ void cFlip::BuildResults()
     }
     Text8->setPalette(hidden);
     Text8->setCursor(Qt::ArrowCursor);
+    // A click on its spot reaches it; Tab does not, since an unseen stop only swallows keys.
+    Text8->setFocusPolicy(Qt::ClickFocus);
     connect(Text8, &QLineEdit::textChanged, this, &cFlip::Text8Change);
 }
 
@@ -270,6 +197,8 @@ void cFlip::BuildCumulativeFrame()
     // is followed through sliderMoved.
     ScrollValue->setTracking(false);
     ScrollValue->setFocusPolicy(Qt::StrongFocus);
+    // A scroll bar inverts its keys; this one counts turns, so Right and Up raise the count.
+    ScrollValue->setInvertedControls(false);
     connect(ScrollValue, &QScrollBar::valueChanged, this, &cFlip::ScrollValueChange);
     connect(ScrollValue, &QScrollBar::sliderMoved, this, &cFlip::ScrollValueScroll);
 }
@@ -405,9 +334,12 @@ void cFlip::KeepOptionGroupOneTabStop(QButtonGroup* group)
 
 calc::FlipEntries cFlip::Entries() const
 {
-    return {Normal->text().toStdString(),      Garrisons->text().toStdString(),
-            Resister->text().toStdString(),    AICulture->text().toStdString(),
-            YourCulture->text().toStdString(), dRatio->text().toStdString()};
+    return {.normal = Normal->text().toStdString(),
+            .garrisons = Garrisons->text().toStdString(),
+            .resister = Resister->text().toStdString(),
+            .aiCulture = AICulture->text().toStdString(),
+            .yourCulture = YourCulture->text().toStdString(),
+            .dRatio = dRatio->text().toStdString()};
 }
 
 void cFlip::AItileClick(int index)
@@ -477,19 +409,38 @@ void cFlip::ShowCumulativeChance()
     const auto chance =
         calc::CumulativeChance(state_.flipPercent, static_cast<std::int16_t>(turns));
     ShowFigure(nFlip, chance ? FromUtf8(calc::RealText(chance.value(), UserNumberFormat()))
-                             : kNotAvailable);
+                             : QString::fromLatin1(calc::kNotAvailable));
 }
 
 void cFlip::cmdDistanceClick()
 {
     ratioForm->setEnabled(true);
     setFixedSize(kWidth, kTallHeight);
+    tbxnwseAI->setFocus(Qt::OtherFocusReason);
 }
 
 void cFlip::CancelItClick()
 {
     setFixedSize(kWidth, kShortHeight);
+    // Before the panel is disabled, or the focus would move on to whatever follows it.
+    cmdDistance->setFocus(Qt::OtherFocusReason);
     ratioForm->setEnabled(false);
+}
+
+void cFlip::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        ReturnKeyPress();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+// As in a dialog: Return presses the focused command button, and anywhere else runs
+// "Calculate", the window's default action.
+void cFlip::ReturnKeyPress()
+{
+    if (!PressFocusedButton(this))
+        CalcStatClick();
 }
 
 void cFlip::tbxneswChange()
@@ -514,17 +465,19 @@ void cFlip::tbxnwseAIChange()
 
 void cFlip::UpdatePlayerDistance()
 {
-    ShowPanel(distance::UpdatePlayerDistance(panel_, state_, tbxnesw->text().toStdString(),
-                                             tbxnwse->text().toStdString(), UserNumberFormat()));
+    ShowPanelFigures(distance::UpdatePlayerDistance(panel_, state_, tbxnesw->text().toStdString(),
+                                                    tbxnwse->text().toStdString(),
+                                                    UserNumberFormat()));
 }
 
 void cFlip::UpdateAiDistance()
 {
-    ShowPanel(distance::UpdateAiDistance(panel_, state_, tbxneswAI->text().toStdString(),
-                                         tbxnwseAI->text().toStdString(), UserNumberFormat()));
+    ShowPanelFigures(distance::UpdateAiDistance(panel_, state_, tbxneswAI->text().toStdString(),
+                                                tbxnwseAI->text().toStdString(),
+                                                UserNumberFormat()));
 }
 
-void cFlip::ShowPanel(const std::optional<std::string>& passedRatio)
+void cFlip::ShowPanelFigures(const std::optional<std::string>& passedRatio)
 {
     ShowFigure(tbxDistanceAI, FromUtf8(panel_.tbxDistanceAI));
     ShowFigure(tbxdistance, FromUtf8(panel_.tbxdistance));

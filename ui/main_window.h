@@ -13,6 +13,7 @@ class QButtonGroup;
 class QComboBox;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +27,18 @@ class sampleForm;
 
 // The calculator's main window: the city's figures, the results, the cumulative chance and
 // the distance panel.
+//
+// How a calculation flows: "Calculate" (or Return in an entry) reads the entry boxes'
+// texts, ValidateInputs checks them with calc/'s entry check and names the first problem in a
+// warning, then calc::FlipState::Calculate turns them into the three result texts, which go
+// into PercentBox, TroopBox and nFlip; the slider then reads flipPercent for the chance within
+// its turn count. The tile list, the culture options and the status options set their fields
+// of the state at once, when picked. In the distance panel each axis box's edit goes to
+// distance/, which gives the panel's figures and, once both distances stand, the ratio that
+// is written into dRatio.
+//
+// The controls carry the names the game's players know them by, so a word on the ones
+// whose names say little is given where they are declared.
 class cFlip : public QWidget {
     Q_OBJECT
 
@@ -40,6 +53,9 @@ public:
     static constexpr int kWidth = 342;
     static constexpr int kShortHeight = 358;
     static constexpr int kTallHeight = 590;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void AItileClick(int index);
@@ -66,12 +82,13 @@ private:
     void SetTabOrder();
     void SetAccessibleNames();
 
+    void ReturnKeyPress();
     bool ValidateInputs();
     void ShowWarning(const QString& message);
     void ShowCumulativeChance();
     void UpdatePlayerDistance();
     void UpdateAiDistance();
-    void ShowPanel(const std::optional<std::string>& passedRatio);
+    void ShowPanelFigures(const std::optional<std::string>& passedRatio);
     void KeepOptionGroupOneTabStop(QButtonGroup* group);
     calc::FlipEntries Entries() const;
 
@@ -92,28 +109,28 @@ private:
     QLineEdit* Garrisons;
     QLabel* Label22;
     QLineEdit* dRatio;
-    QPushButton* cmdDistance;
+    QPushButton* cmdDistance;  // "Find Ratio"
     QLabel* Label17;
-    QFrame* Frame5;
+    QFrame* Frame5;  // borderless holder of the CityCulture options
     QButtonGroup* CityCulture;
-    QPushButton* Command1;
+    QPushButton* Command1;  // "Ratio Help": opens the help window
     QLabel* Label18;
     QButtonGroup* CityStatus;
     QPushButton* CalcStat;
     QLabel* Label23;
     QLabel* Label43;
     QLineEdit* PercentBox;
-    QLabel* Garrisonlist;
+    QLabel* Garrisonlist;  // the caption "Required Garrison", not a list
     QLineEdit* TroopBox;
-    QLineEdit* Text8;
+    QLineEdit* Text8;  // the hidden box that opens the banner window
 
-    QGroupBox* Frame2;
+    QGroupBox* Frame2;  // "Cumulative Flip Chance"
     QLabel* Label24;
     QLabel* TurnNum;
     QLineEdit* nFlip;
     QScrollBar* ScrollValue;
 
-    QFrame* ratioForm;
+    QFrame* ratioForm;  // the distance panel, shown by "Find Ratio"
     QLabel* Label34;
     QLabel* Label36;
     QLineEdit* tbxnwseAI;
@@ -130,9 +147,9 @@ private:
     QLineEdit* tbxdistance;
     QLabel* Label41;
     QLineEdit* tbxDistanceRatio;
-    QPushButton* cmdOK;
-    QPushButton* CancelIt;
-    QPushButton* Command3;
+    QPushButton* cmdOK;  // "Use Ratio": no handler, the ratio goes to dRatio as it forms
+    QPushButton* CancelIt;  // "Done": hides the distance panel
+    QPushButton* Command3;  // "View Sample": opens the sample map
 
     QPointer<Form2> helpWindow_;
     QPointer<Form3> bannerWindow_;

@@ -5,5 +5,6 @@
 calc::NumberFormat UserNumberFormat()
 {
     const QLocale locale;
-    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+    return {.decimalSeparator = locale.decimalPoint().toStdString(),
+            .thousandsSeparator = locale.groupSeparator().toStdString()};
 }

@@ -1,6 +1,7 @@
 #include "sample_window.h"
 
 #include "pictures.h"
+#include "place_control.h"
 #include "twips.h"
 
 #include <QLabel>
@@ -12,17 +13,13 @@ sampleForm::sampleForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Framele
     setWindowModality(Qt::ApplicationModal);
 
     // The picture is a little larger than the window on purpose: its last column and rows are cut.
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setGeometry(TwipsRect(0, 0, 11205, 4785));
+    Image1 = PlaceLabel(this, "Image1", QString(), TwipsRect(0, 0, 11205, 4785));
     Image1->setPixmap(QPixmap(QString::fromLatin1(pictures::kSample)));
     Image1->setAccessibleName(QStringLiteral("Annotated map sample"));
 
     // Made after the picture, so it is drawn on top of it.
-    Command1 = new QPushButton(QStringLiteral("Close Sample"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(TwipsRect(4680, 4080, 1815, 495));
+    Command1 = Place<QPushButton>(this, "Command1", TwipsRect(4680, 4080, 1815, 495));
+    Command1->setText(QStringLiteral("Close Sample"));
     Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &sampleForm::Command1Click);
 

@@ -7,7 +7,7 @@
 namespace calc {
 namespace {
 
-const NumberFormat kPoint{".", ","};
+const NumberFormat kPoint{.decimalSeparator = ".", .thousandsSeparator = ","};
 
 std::string ShownChance(std::int64_t percentCount, std::int16_t turns)
 {

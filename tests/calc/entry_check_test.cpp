@@ -7,10 +7,15 @@
 namespace calc {
 namespace {
 
-const NumberFormat kPoint{".", ","};
-const NumberFormat kComma{",", "."};
+const NumberFormat kPoint{.decimalSeparator = ".", .thousandsSeparator = ","};
+const NumberFormat kComma{.decimalSeparator = ",", .thousandsSeparator = "."};
 
-const FlipEntries kValid{"3", "2", "1", "1200", "900", ""};
+const FlipEntries kValid{.normal = "3",
+                         .garrisons = "2",
+                         .resister = "1",
+                         .aiCulture = "1200",
+                         .yourCulture = "900",
+                         .dRatio = ""};
 
 const std::string kTail = " is not recognised as an integer.";
 
@@ -95,7 +100,12 @@ TEST(EntryCheck, AiTilesRange)
 
 TEST(EntryCheck, FirstFailingStepWins)
 {
-    FlipEntries entries{"x", "", "y", "0", "0", ""};
+    FlipEntries entries{.normal = "x",
+                        .garrisons = "",
+                        .resister = "y",
+                        .aiCulture = "0",
+                        .yourCulture = "0",
+                        .dRatio = ""};
     const auto firstPrefix = kEntries[0].notIntegerPrefix;
     EXPECT_EQ(FindEntryProblem(entries, 99, kPoint), firstPrefix + "\"x\"" + kTail);
 

@@ -8,8 +8,8 @@
 namespace calc {
 namespace {
 
-const NumberFormat kPoint{".", ","};
-const NumberFormat kComma{",", "."};
+const NumberFormat kPoint{.decimalSeparator = ".", .thousandsSeparator = ","};
+const NumberFormat kComma{.decimalSeparator = ",", .thousandsSeparator = "."};
 
 // Option indexes: culture 0 "Yes", 1 "No"; status 0 "WLTKD", 1 "Normal", 2 "Rioting"; -1 none.
 struct WorkedExample {
@@ -76,10 +76,13 @@ TEST(FlipStateCalculate, WorkedExamplesGiveTheirTexts)
                 return commaTexts ? WithComma(text) : std::string(text);
             };
             FlipState state = Prepared(example);
-            const auto result =
-                state.Calculate({example.normal, example.garrisons, example.resister,
-                                 example.aiCulture, example.yourCulture, typed(example.dRatio)},
-                                format);
+            const auto result = state.Calculate({.normal = example.normal,
+                                                 .garrisons = example.garrisons,
+                                                 .resister = example.resister,
+                                                 .aiCulture = example.aiCulture,
+                                                 .yourCulture = example.yourCulture,
+                                                 .dRatio = typed(example.dRatio)},
+                                                format);
             ASSERT_TRUE(result.ok());
             EXPECT_EQ(result.value().troopBox, typed(example.troopBox));
             EXPECT_EQ(result.value().percentBox, typed(example.percentBox));
@@ -89,10 +92,18 @@ TEST(FlipStateCalculate, WorkedExamplesGiveTheirTexts)
     }
 }
 
+// The entries of example A as typed under a decimal point.
+const FlipEntries kOrdinaryEntries{.normal = "3",
+                                   .garrisons = "2",
+                                   .resister = "1",
+                                   .aiCulture = "1200",
+                                   .yourCulture = "800",
+                                   .dRatio = "0.26"};
+
 TEST(FlipStateCalculate, StoresWhatItRead)
 {
     FlipState state = Prepared(kExamples[0]);
-    ASSERT_TRUE(state.Calculate({"3", "2", "1", "1200", "800", "0.26"}, kPoint).ok());
+    ASSERT_TRUE(state.Calculate(kOrdinaryEntries, kPoint).ok());
     EXPECT_EQ(state.nonResisting, 3);
     EXPECT_EQ(state.garrison, 2);
     EXPECT_EQ(state.resisting, 1);
@@ -108,9 +119,8 @@ TEST(FlipStateCalculate, StoresWhatItRead)
 TEST(FlipStateCalculate, RepeatsGiveTheSameTexts)
 {
     FlipState state = Prepared(kExamples[0]);
-    const FlipEntries entries{"3", "2", "1", "1200", "800", "0.26"};
-    const auto first = state.Calculate(entries, kPoint);
-    const auto second = state.Calculate(entries, kPoint);
+    const auto first = state.Calculate(kOrdinaryEntries, kPoint);
+    const auto second = state.Calculate(kOrdinaryEntries, kPoint);
     ASSERT_TRUE(first.ok() && second.ok());
     EXPECT_EQ(first.value().percentBox, second.value().percentBox);
     EXPECT_EQ(first.value().troopBox, second.value().troopBox);
@@ -129,11 +139,17 @@ TEST(FlipStateCalculate, RatioThatCannotCompleteChangesNothing)
         {"-0", ErrorKind::DivisionByZero}, {"5e11", ErrorKind::OutOfRange},
     };
     FlipState before = Prepared(kExamples[0]);
-    ASSERT_TRUE(before.Calculate({"3", "2", "1", "1200", "800", "0.26"}, kPoint).ok());
+    ASSERT_TRUE(before.Calculate(kOrdinaryEntries, kPoint).ok());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dRatio);
         FlipState state = before;
-        const auto result = state.Calculate({"7", "9", "8", "400", "300", c.dRatio}, kPoint);
+        const auto result = state.Calculate({.normal = "7",
+                                             .garrisons = "9",
+                                             .resister = "8",
+                                             .aiCulture = "400",
+                                             .yourCulture = "300",
+                                             .dRatio = c.dRatio},
+                                            kPoint);
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(result.error(), c.error);
         EXPECT_EQ(state.nonResisting, before.nonResisting);

@@ -213,11 +213,11 @@ TEST_P(NumberParseTest, ParseRealGivesTheCorrectlyRoundedReal)
 
 TEST(NumberParseGroupingTest, NoGroupingWhenTheThousandsSeparatorIsEmptyOrTheDecimalOne)
 {
-    const NumberFormat withoutThousands{".", ""};
+    const NumberFormat withoutThousands{.decimalSeparator = ".", .thousandsSeparator = ""};
     EXPECT_EQ(Describe(ParseReal("1000.5", withoutThousands)), "1000.5");
     EXPECT_FALSE(IsNumericText("1,000", withoutThousands));
 
-    const NumberFormat commaForBoth{",", ","};
+    const NumberFormat commaForBoth{.decimalSeparator = ",", .thousandsSeparator = ","};
     EXPECT_EQ(Describe(ParseReal("1,5", commaForBoth)), "1.5");
     EXPECT_EQ(Describe(ParseInteger32("1,5", commaForBoth)), "2");
     EXPECT_FALSE(IsNumericText("1,000,5", commaForBoth));
@@ -225,7 +225,7 @@ TEST(NumberParseGroupingTest, NoGroupingWhenTheThousandsSeparatorIsEmptyOrTheDec
 
 TEST(NumberParseGroupingTest, MultiByteSeparatorMustBeWhole)
 {
-    const NumberFormat narrowSpace{",", "\u202F"};
+    const NumberFormat narrowSpace{.decimalSeparator = ",", .thousandsSeparator = "\u202F"};
     EXPECT_EQ(Describe(ParseInteger32("1\u202F234\u202F567", narrowSpace)), "1234567");
     // The first two bytes of U+202F, then digits.
     EXPECT_FALSE(
@@ -267,7 +267,7 @@ double ReadCText(const std::string& text)
 TEST(NumberRoundTripProperty, ParseRealAndRealTextMatchAnIndependentReading)
 {
     std::mt19937_64 random(20240611);
-    const NumberFormat format{",", "\u202F"};
+    const NumberFormat format{.decimalSeparator = ",", .thousandsSeparator = "\u202F"};
 
     // Random decimal texts in the user's format against the same number written for "C".
     std::uniform_int_distribution<std::size_t> digitCount(0, 25);
@@ -295,7 +295,8 @@ TEST(NumberRoundTripProperty, ParseRealAndRealTextMatchAnIndependentReading)
         const double x = std::bit_cast<double>(random());
         if (!std::isfinite(x) || x == 0)
             continue;
-        const std::string text = RealText(x, NumberFormat{".", ","});
+        const std::string text =
+            RealText(x, NumberFormat{.decimalSeparator = ".", .thousandsSeparator = ","});
         SCOPED_TRACE(text);
         const double back = ReadCText(text);
         const double halfUnit = 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 14);

@@ -73,10 +73,11 @@ struct NamedFormat {
 
 // The formats that every table runs under: single-byte and multi-byte separators, either way round.
 inline const std::array<NamedFormat, 4> kFormats = {{
-    {"DotDecimalCommaThousands", {".", ","}},
-    {"CommaDecimalDotThousands", {",", "."}},
-    {"CommaDecimalNarrowNoBreakSpaceThousands", {",", "\u202F"}},
-    {"ArabicSeparators", {"\u066B", "\u066C"}},
+    {"DotDecimalCommaThousands", {.decimalSeparator = ".", .thousandsSeparator = ","}},
+    {"CommaDecimalDotThousands", {.decimalSeparator = ",", .thousandsSeparator = "."}},
+    {"CommaDecimalNarrowNoBreakSpaceThousands",
+     {.decimalSeparator = ",", .thousandsSeparator = "\u202F"}},
+    {"ArabicSeparators", {.decimalSeparator = "\u066B", .thousandsSeparator = "\u066C"}},
 }};
 
 inline void PrintTo(const NamedFormat& named, std::ostream* out)

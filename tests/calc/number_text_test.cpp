@@ -192,7 +192,7 @@ private:
 
 TEST_F(GermanCLocaleTest, ConversionsIgnoreTheCLocale)
 {
-    const NumberFormat dotDecimal{".", ","};
+    const NumberFormat dotDecimal{.decimalSeparator = ".", .thousandsSeparator = ","};
     const auto parsed = ParseReal("1,234.5", dotDecimal);
     ASSERT_TRUE(parsed.ok());
     EXPECT_EQ(parsed.value(), 1234.5);

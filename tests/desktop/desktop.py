@@ -156,11 +156,14 @@ class Desktop:
     def click(self, x, y, button=1):
         self.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button)])
 
-    def drag(self, start, end):
-        self.run(
-            ["xdotool", "mousemove", "--sync", str(start[0]), str(start[1]), "mousedown", "1",
-             "mousemove", "--sync", str(end[0]), str(end[1]), "mouseup", "1"]
-        )
+    def drag(self, start, end, steps=8):
+        """Presses the left button at start, moves to end in steps, and lets go."""
+        self.run(["xdotool", "mousemove", "--sync", str(start[0]), str(start[1]), "mousedown", "1"])
+        for step in range(1, steps + 1):
+            x = start[0] + (end[0] - start[0]) * step // steps
+            y = start[1] + (end[1] - start[1]) * step // steps
+            self.run(["xdotool", "mousemove", "--sync", str(x), str(y), "sleep", "0.02"])
+        self.run(["xdotool", "mouseup", "1"])
 
     def screenshot(self):
         return Screenshot(subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True).stdout)
@@ -194,7 +197,7 @@ class Program:
             env["LOCPATH"] = os.environ["LOCPATH"]
         env.update(extra_env)
         # A file, not a pipe: a program that writes much must never block on it.
-        self.log = tempfile.NamedTemporaryFile(mode="w+", dir=desktop.home, suffix=".log")
+        self.log = tempfile.TemporaryFile(mode="w+")
         self.process = subprocess.Popen([os.path.abspath(program)], env=env, stdout=self.log, stderr=subprocess.STDOUT)
         self.app = wait_for(self._find_app, timeout=20, what="the program on the accessibility bus")
         # Every question goes to the program itself: a cached state can lag behind the screen.

@@ -21,10 +21,19 @@ class PressesBehindModalWindows(desktop.DesktopTest):
     def main_height(self):
         return desktop.extents(self.program.main)[3]
 
+    def controls(self, *captions):
+        """Buttons by caption; "Yes" the option, "tiles" the tile list."""
+        found = {"Yes": lambda: self.program.find("Yes", "radio button"), "tiles": lambda: self.program.find(role="combo box")}
+        return [found.get(c, lambda c=c: self.program.find(c, "push button"))() for c in captions]
+
+    def option_checked(self, caption):
+        return self.program.find(caption, "radio button").getState().contains(desktop.atspi().STATE_CHECKED)
+
     def press_many(self, captions, presses, check):
-        """Presses the buttons in turn, each once Qt's animated click of the last is over, and
-        checks between rounds that the program lives and check() holds."""
-        buttons = [self.program.find(caption, "push button") for caption in captions]
+        """Runs the controls' first actions in turn (a button's "Press", an option's "Toggle", the
+        list's "ShowMenu"), each once Qt's animated click of the last is over, and checks between
+        rounds that the program lives and check() holds."""
+        buttons = self.controls(*captions)
         for press in range(presses):
             desktop.press(buttons[press % len(buttons)])
             # A press clicks 100 ms later; one sooner would only restart the animation.
@@ -46,8 +55,11 @@ class PressesBehindModalWindows(desktop.DesktopTest):
                 [w for w in self.program.windows() if w.name == "Distance Ratio Help"],
                 "Ratio Help ran behind the box",
             )
+            self.assertFalse(self.option_checked("Yes"), "an option was chosen behind the box")
 
-        self.press_many(["Calculate", "Calculate", "Calculate", "Find Ratio", "Ratio Help"], 2000, one_box_and_nothing_behind)
+        self.press_many(
+            ["Calculate", "Calculate", "Calculate", "Find Ratio", "Ratio Help", "Yes", "tiles"], 2000, one_box_and_nothing_behind
+        )
         self.program.click(self.program.find("OK", "push button", within=box))
         desktop.wait_for(lambda: not self.warnings_shown(), what="the warning box closed")
         # The main window answers again once the box is gone.

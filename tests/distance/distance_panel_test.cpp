@@ -13,8 +13,8 @@ namespace {
 
 using distance::PanelView;
 
-const calc::NumberFormat kDecimalPoint{".", ","};
-const calc::NumberFormat kDecimalComma{",", "."};
+const calc::NumberFormat kDecimalPoint{.decimalSeparator = ".", .thousandsSeparator = ","};
+const calc::NumberFormat kDecimalComma{.decimalSeparator = ",", .thousandsSeparator = "."};
 
 // The distanceRatio that the main window's load step leaves, so that a write shows.
 constexpr double kLoadedDistanceRatio = 1.0;
@@ -106,9 +106,15 @@ public:
 
     Snapshot Capture() const
     {
-        return {view.tbxDistanceAI, view.tbxdistance,    view.tbxDistanceRatio,
-                view.cmdOKEnabled,  state.aiDistance,    state.playerDistance,
-                state.panelRatio,   state.distanceRatio, dRatio};
+        return {.tbxDistanceAI = view.tbxDistanceAI,
+                .tbxdistance = view.tbxdistance,
+                .tbxDistanceRatio = view.tbxDistanceRatio,
+                .cmdOKEnabled = view.cmdOKEnabled,
+                .aiDistance = state.aiDistance,
+                .playerDistance = state.playerDistance,
+                .panelRatio = state.panelRatio,
+                .distanceRatio = state.distanceRatio,
+                .dRatio = dRatio};
     }
 
     PanelView view;
@@ -331,7 +337,15 @@ TEST(DistancePanel, AllCountsZeroShowsNa)
 {
     Panel panel;
     panel.Type(Box::Nesw, "0");
-    const Snapshot expected{"0", "0.00", "n/a", false, 0, 0, 0, kLoadedDistanceRatio, ""};
+    const Snapshot expected{.tbxDistanceAI = "0",
+                            .tbxdistance = "0.00",
+                            .tbxDistanceRatio = "n/a",
+                            .cmdOKEnabled = false,
+                            .aiDistance = 0,
+                            .playerDistance = 0,
+                            .panelRatio = 0,
+                            .distanceRatio = kLoadedDistanceRatio,
+                            .dRatio = ""};
     EXPECT_TRUE(Shows(panel.Capture(), expected));
     EXPECT_EQ(panel.lastPassedOn, std::nullopt);
 }
@@ -384,8 +398,15 @@ TEST(DistancePanel, RatioThatShowsAsZeroIsCaughtUnderDecimalComma)
     Panel panel(kDecimalComma);
     panel.Enter(Side::Ai, "1", "0");
     panel.Enter(Side::Player, "201", "0");
-    const Snapshot expected{"1,00", "201,00", "n/a", false, 1, 201, 1.0 / 201, kLoadedDistanceRatio,
-                            ""};
+    const Snapshot expected{.tbxDistanceAI = "1,00",
+                            .tbxdistance = "201,00",
+                            .tbxDistanceRatio = "n/a",
+                            .cmdOKEnabled = false,
+                            .aiDistance = 1,
+                            .playerDistance = 201,
+                            .panelRatio = 1.0 / 201,
+                            .distanceRatio = kLoadedDistanceRatio,
+                            .dRatio = ""};
     EXPECT_TRUE(Shows(panel.Capture(), expected));
 }
 

@@ -239,13 +239,13 @@ private slots:
         }
     }
 
+    // The hidden box is no Tab stop.
     void tabWalk()
     {
         const QStringList expected = {"Resister",     "AItile",   "AICulture",   "YourCulture",
                                       "Garrisons",    "dRatio",   "cmdDistance", "CityCulture_0",
                                       "CityStatus_0", "CalcStat", "ScrollValue", "Command1",
-                                      "PercentBox",   "TroopBox", "nFlip",       "Text8",
-                                      "Normal"};
+                                      "PercentBox",   "TroopBox", "nFlip",       "Normal"};
         for (const QString& next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();
@@ -505,7 +505,7 @@ private slots:
         tiles->lineEdit()->setFocus();
         tiles->lineEdit()->selectAll();
         QTest::keyClicks(tiles->lineEdit(), "9");
-        QTest::keyClick(tiles->lineEdit(), Qt::Key_Return);
+        player->PressReturn(tiles->lineEdit());
         QCOMPARE(tiles->currentText(), QStringLiteral("9"));
         QCOMPARE(window->flipState().aiTiles, 4);
         // Leaving the field, by a click or by Tab, picks nothing either.

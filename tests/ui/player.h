@@ -75,17 +75,33 @@ public:
     // Clicks "Calculate" and answers the warning it shows, if any.
     std::optional<Warning> ClickCalculate() const
     {
+        return AnswerWarning([this] { Click("CalcStat"); });
+    }
+
+    // Return in an entry box runs "Calculate" too.
+    std::optional<Warning> PressReturn(QWidget* entry) const
+    {
+        return AnswerWarning([entry] { QTest::keyClick(entry, Qt::Key_Return); });
+    }
+
+    // Does what may show a warning, and answers the warning if one comes.
+    template <class Action>
+    std::optional<Warning> AnswerWarning(Action action) const
+    {
         std::optional<Warning> seen;
         QTimer::singleShot(0, window_, [&seen] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
-            seen = Warning{box->windowTitle(), box->text(), box->icon(),
-                           static_cast<int>(box->buttons().size()), box->windowModality(),
-                           box->textFormat()};
+            seen = Warning{.title = box->windowTitle(),
+                           .text = box->text(),
+                           .icon = box->icon(),
+                           .buttonCount = static_cast<int>(box->buttons().size()),
+                           .modality = box->windowModality(),
+                           .format = box->textFormat()};
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
         });
-        Click("CalcStat");
+        action();
         QCoreApplication::processEvents();
         if (seen && !Reactivate())
             qWarning("the main window did not become active again");

@@ -100,8 +100,9 @@ private slots:
     void tabReachesThePanelOnlyWhileItIsShown()
     {
         Box("nFlip")->setFocus();
+        // The hidden box is no Tab stop: Tab goes round to the first option.
         QTest::keyClick(Box("nFlip"), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text8"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Normal"));
 
         ShowPanel();
         Box("nFlip")->setFocus();
