@@ -14,22 +14,31 @@ QPixmap ReadPng(const QString& path)
     return QPixmap::fromImage(reader.read());
 }
 
+// Each icon is read once and kept for the program's life. Qt caches the pixmaps that it makes
+// of an icon under the pixmaps' own keys, so a window that got fresh pixmaps each time it opened
+// would add new cache entries that stay until the cache is full (10 MB).
 // Only the sizes a title bar or task switcher draws, up to twice scaled; the desktop's menu
 // takes the larger ones from the icon theme.
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addPixmap(ReadPng(QStringLiteral(":/icon/tarvosk-%1.png").arg(size)));
-    return icon;
+    static const QIcon* const icon = [] {
+        auto* made = new QIcon;
+        for (int size : {16, 32, 48, 64})
+            made->addPixmap(ReadPng(QStringLiteral(":/icon/tarvosk-%1.png").arg(size)));
+        return made;
+    }();
+    return *icon;
 }
 
 QIcon GlobeIcon()
 {
-    QIcon icon;
-    icon.addPixmap(ReadPng(QString::fromLatin1(kGlobe32)));
-    icon.addPixmap(ReadPng(QString::fromLatin1(kGlobe16)));
-    return icon;
+    static const QIcon* const icon = [] {
+        auto* made = new QIcon;
+        made->addPixmap(ReadPng(QString::fromLatin1(kGlobe32)));
+        made->addPixmap(ReadPng(QString::fromLatin1(kGlobe16)));
+        return made;
+    }();
+    return *icon;
 }
 
 }  // namespace pictures

@@ -1,6 +1,7 @@
 #include "help_window.h"
 
 #include "fonts.h"
+#include "modal_display.h"
 #include "pictures.h"
 #include "place_control.h"
 #include "return_key.h"
@@ -37,7 +38,7 @@ Form2::Form2()
     Command1 =
         PlaceButton(this, "Command1", QStringLiteral("Close"), TwipsRect(1680, 3600, 1575, 375));
     Command1->setFocus();
-    connect(Command1, &QPushButton::clicked, this, &Form2::Command1Click);
+    ConnectUnlessBlocked(Command1, &QPushButton::clicked, this, &Form2::Command1Click);
 
     Label1 = MakeLineLabel(this, "Label1", QStringLiteral("Distance Ratio:"),
                            TwipsRect(120, 120, 1215, 255));

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -19,6 +18,7 @@
 #include "fonts.h"
 #include "help_window.h"
 #include "invisible_group.h"
+#include "modal_display.h"
 #include "number_settings.h"
 #include "number_text.h"
 #include "pictures.h"
@@ -28,10 +28,10 @@
 #include "twips.h"
 #include "typed_tiles_filter.h"
 #include "unseen_box.h"
+#include "warning_box.h"
 
 namespace {
 
-const QString kWarningTitle = QStringLiteral("Tarvosk II: Quennith");
 const QString kBannerWord = QStringLiteral("Tarvosk");
 
 QString FromUtf8(const std::string& text)
@@ -72,8 +72,8 @@ cFlip::cFlip(QWidget* parent)
     SetCaptionBuddies();
     SetGroupDescriptions();
 
-    setGeometry(361, 47, 342, kShortHeight);
-    setFixedSize(342, kShortHeight);
+    setGeometry(361, 47, kWidth, kShortHeight);
+    setFixedSize(kWidth, kShortHeight);
     Normal->setFocus();
 }
 
@@ -104,7 +104,7 @@ void cFlip::BuildEntries()
     AItile->setCurrentIndex(-1);
     AItile->setEditText(QStringLiteral("# of Tiles"));
     new KeepTypedTilesUnpicked(AItile);
-    connect(AItile, &QComboBox::activated, this, &cFlip::AItileClick);
+    ConnectUnlessBlocked(AItile, &QComboBox::activated, this, &cFlip::AItileClick);
 
     Label19 = PlaceLabel(this, "Label19", QStringLiteral("Total AI Culture"),
                          TwipsRect(120, 1200, 1335, 255));
@@ -120,7 +120,7 @@ void cFlip::BuildEntries()
     dRatio = PlaceTextBox(this, "dRatio", TwipsRect(2400, 2280, 1335, 285));
     cmdDistance = PlaceButton(this, "cmdDistance", QStringLiteral("Find Ratio"),
                               TwipsRect(3960, 2280, 975, 255));
-    connect(cmdDistance, &QPushButton::clicked, this, &cFlip::cmdDistanceClick);
+    ConnectUnlessBlocked(cmdDistance, &QPushButton::clicked, this, &cFlip::cmdDistanceClick);
 
     Label17 = PlaceLabel(this, "Label17", QStringLiteral("Enemy city had more culture?"),
                          TwipsRect(120, 2640, 2175, 255));
@@ -130,11 +130,11 @@ void cFlip::BuildEntries()
     CityCulture->setObjectName(QStringLiteral("CityCulture"));
     PlaceOption(Frame5, CityCulture, 0, QStringLiteral("Yes"), TwipsRect(0, 0, 615, 255));
     PlaceOption(Frame5, CityCulture, 1, QStringLiteral("No"), TwipsRect(720, 0, 615, 255));
-    connect(CityCulture, &QButtonGroup::idClicked, this, &cFlip::CityCultureClick);
+    ConnectOptionsUnlessBlocked(CityCulture, this, &cFlip::CityCultureClick);
 
     Command1 = PlaceButton(this, "Command1", QStringLiteral("Ratio Help"),
                            TwipsRect(3960, 2640, 975, 255));
-    connect(Command1, &QPushButton::clicked, this, &cFlip::Command1Click);
+    ConnectUnlessBlocked(Command1, &QPushButton::clicked, this, &cFlip::Command1Click);
 
     Label18 =
         PlaceLabel(this, "Label18", QStringLiteral("City Status"), TwipsRect(3960, 120, 975, 255));
@@ -143,7 +143,7 @@ void cFlip::BuildEntries()
     PlaceOption(this, CityStatus, 0, QStringLiteral("WLTKD"), TwipsRect(3960, 480, 975, 255));
     PlaceOption(this, CityStatus, 1, QStringLiteral("Normal"), TwipsRect(3960, 840, 975, 255));
     PlaceOption(this, CityStatus, 2, QStringLiteral("Rioting"), TwipsRect(3960, 1200, 975, 255));
-    connect(CityStatus, &QButtonGroup::idClicked, this, &cFlip::CityStatusClick);
+    ConnectOptionsUnlessBlocked(CityStatus, this, &cFlip::CityStatusClick);
 
     KeepOptionGroupOneTabStop(CityCulture);
     KeepOptionGroupOneTabStop(CityStatus);
@@ -153,7 +153,7 @@ void cFlip::BuildResults()
 {
     CalcStat =
         PlaceButton(this, "CalcStat", QStringLiteral("Calculate"), TwipsRect(240, 3120, 1095, 375));
-    connect(CalcStat, &QPushButton::clicked, this, &cFlip::CalcStatClick);
+    ConnectUnlessBlocked(CalcStat, &QPushButton::clicked, this, &cFlip::CalcStatClick);
     Label23 = PlaceLabel(this, "Label23", QStringLiteral("Flip Risk Percentage"),
                          TwipsRect(1440, 3120, 2295, 375));
     Label23->setFont(LargeCaptionFont());
@@ -251,8 +251,8 @@ void cFlip::BuildDistancePanel()
     connect(tbxneswAI, &QLineEdit::textChanged, this, &cFlip::tbxneswAIChange);
     connect(tbxnwse, &QLineEdit::textChanged, this, &cFlip::tbxnwseChange);
     connect(tbxnesw, &QLineEdit::textChanged, this, &cFlip::tbxneswChange);
-    connect(CancelIt, &QPushButton::clicked, this, &cFlip::CancelItClick);
-    connect(Command3, &QPushButton::clicked, this, &cFlip::Command3Click);
+    ConnectUnlessBlocked(CancelIt, &QPushButton::clicked, this, &cFlip::CancelItClick);
+    ConnectUnlessBlocked(Command3, &QPushButton::clicked, this, &cFlip::Command3Click);
 }
 
 void cFlip::SetTabOrder()
@@ -416,12 +416,9 @@ bool cFlip::ValidateInputs()
 
 void cFlip::ShowWarning(const QString& message)
 {
-    QMessageBox box(QMessageBox::Warning, kWarningTitle, message, QMessageBox::Ok, this);
-    box.setFont(DialogFont());
-    // The message quotes the entry as typed; markup in it is text, not formatting.
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    if (!warningBox_)
+        warningBox_ = new WarningBox(this);
+    warningBox_->Warn(message);
 }
 
 void cFlip::ScrollValueChange()
@@ -447,13 +444,13 @@ void cFlip::ShowCumulativeChance()
 void cFlip::cmdDistanceClick()
 {
     ratioForm->setEnabled(true);
-    setFixedSize(width(), kTallHeight);
+    setFixedSize(kWidth, kTallHeight);
     tbxnwseAI->setFocus(Qt::OtherFocusReason);
 }
 
 void cFlip::CancelItClick()
 {
-    setFixedSize(width(), kShortHeight);
+    setFixedSize(kWidth, kShortHeight);
     // Before the panel is disabled, or the focus would move on to whatever follows it.
     cmdDistance->setFocus(Qt::OtherFocusReason);
     ratioForm->setEnabled(false);
@@ -532,7 +529,7 @@ void cFlip::Command3Click()
 {
     if (!sampleWindow_)
         sampleWindow_ = new sampleForm(this);
-    sampleWindow_->exec();
+    ShowModal(*sampleWindow_);
 }
 
 void cFlip::Text8Change()

@@ -21,6 +21,7 @@ class QScrollBar;
 
 class Form2;
 class Form3;
+class WarningBox;
 class sampleForm;
 
 // The calculator's main window: the city's figures, the results, the cumulative chance and
@@ -46,7 +47,9 @@ public:
 
     const calc::FlipState& flipState() const { return state_; }
 
-    // Client heights with the distance panel hidden and shown.
+    // The client width, which never changes, and the heights with the distance panel hidden and
+    // shown.
+    static constexpr int kWidth = 342;
     static constexpr int kShortHeight = 358;
     static constexpr int kTallHeight = 590;
 
@@ -152,4 +155,5 @@ private:
     QPointer<Form2> helpWindow_;
     QPointer<Form3> bannerWindow_;
     sampleForm* sampleWindow_ = nullptr;
+    WarningBox* warningBox_ = nullptr;
 };

@@ -97,7 +97,7 @@ void CalculateAction::CheckWarning(const std::string& problem)
 {
     ++run_.tally.warnings;
     const std::vector<SeenModal>& modals = run_.action.modals;
-    if (modals.size() != 1 || modals[0].className != QLatin1String("QMessageBox")) {
+    if (modals.size() != 1 || !modals[0].messageBox) {
         run_.Fail(QStringLiteral("a warning was due, %1 modal windows opened").arg(modals.size()));
     } else {
         if (modals[0].text != Utf8(problem))

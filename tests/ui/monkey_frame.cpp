@@ -89,7 +89,8 @@ void ActionFrame::RecordModal(QWidget* modal)
          .text = box ? box->text() : QString(),
          .showsRichText =
              box && (box->textFormat() == Qt::RichText ||
-                     (box->textFormat() == Qt::AutoText && Qt::mightBeRichText(box->text())))});
+                     (box->textFormat() == Qt::AutoText && Qt::mightBeRichText(box->text()))),
+         .messageBox = box != nullptr});
 }
 
 void ActionFrame::AnswerModal()

@@ -58,6 +58,7 @@ struct SeenModal {
     QString title;
     QString text;
     bool showsRichText = false;
+    bool messageBox = false;
 };
 
 // The action under way: what it may change and what it has set off so far.

@@ -1,0 +1,136 @@
+"""While the warning box or the sample window is shown, nothing of the main window runs: not the
+accessibility "press" that screen readers and automation tools send, which Qt's modality does not
+stop, and not the clicks and keys of a quick burst after "Close Sample"."""
+
+import time
+import unittest
+
+import desktop
+from player import Player
+
+WARNING_TITLE = "Tarvosk II: Quennith"
+
+
+class PressesBehindModalWindows(desktop.DesktopTest):
+    def warnings_shown(self):
+        return [w for w in self.program.windows() if w.name == WARNING_TITLE and desktop.showing(w)]
+
+    def samples_shown(self):
+        return [b for b in self.program.find_all("Close Sample", "push button") if desktop.showing(b)]
+
+    def main_height(self):
+        return desktop.extents(self.program.main)[3]
+
+    def controls(self, *captions):
+        """Buttons by caption; "Yes" the option, "tiles" the tile list."""
+        found = {"Yes": lambda: self.program.find("Yes", "radio button"), "tiles": lambda: self.program.find(role="combo box")}
+        return [found.get(c, lambda c=c: self.program.find(c, "push button"))() for c in captions]
+
+    def option_checked(self, caption):
+        return self.program.find(caption, "radio button").getState().contains(desktop.atspi().STATE_CHECKED)
+
+    def press_many(self, captions, presses, check):
+        """Runs the controls' first actions in turn (a button's "Press", an option's "Toggle", the
+        list's "ShowMenu"), each once Qt's animated click of the last is over, and checks between
+        rounds that the program lives and check() holds."""
+        buttons = self.controls(*captions)
+        for press in range(presses):
+            desktop.press(buttons[press % len(buttons)])
+            # A press clicks 100 ms later; one sooner would only restart the animation.
+            time.sleep(0.11)
+            if press % 100 == 99 or press == presses - 1:
+                self.assertTrue(self.program.alive(), f"ended after {press + 1} presses")
+                check(press + 1)
+
+    def test_thousands_of_presses_behind_a_warning_open_no_second_box(self):
+        player = Player(self, self.program)
+        player.click("Calculate")
+        box = player.warning()
+        height = self.main_height()
+
+        def one_box_and_nothing_behind(presses):
+            self.assertEqual(len(self.warnings_shown()), 1, f"after {presses} presses")
+            self.assertEqual(self.main_height(), height, "Find Ratio ran behind the box")
+            self.assertFalse(
+                [w for w in self.program.windows() if w.name == "Distance Ratio Help"],
+                "Ratio Help ran behind the box",
+            )
+            self.assertFalse(self.option_checked("Yes"), "an option was chosen behind the box")
+
+        self.press_many(
+            ["Calculate", "Calculate", "Calculate", "Find Ratio", "Ratio Help", "Yes", "tiles"], 2000, one_box_and_nothing_behind
+        )
+        self.program.click(self.program.find("OK", "push button", within=box))
+        desktop.wait_for(lambda: not self.warnings_shown(), what="the warning box closed")
+        # The main window answers again once the box is gone.
+        player.click("Find Ratio")
+        desktop.wait_for(lambda: self.main_height() > height, what="the distance panel open")
+
+    def test_presses_behind_the_sample_calculate_and_resize_nothing(self):
+        player = Player(self, self.program)
+        player.enter_city("3", "2", "1", 4, "1200", "800", "0.26")
+        player.click("Find Ratio")
+        desktop.wait_for(lambda: desktop.showing(self.program.find("View Sample", "push button")), what="the panel")
+        height = self.main_height()
+        player.click("View Sample")
+        desktop.wait_for(self.samples_shown, what="the sample window")
+
+        def sample_alone_and_nothing_behind(presses):
+            self.assertEqual(len(self.samples_shown()), 1, f"after {presses} presses")
+            self.assertFalse(self.warnings_shown(), f"a warning after {presses} presses")
+            self.assertEqual(self.program.text("Flip Risk Percentage"), "", "Calculate ran behind the sample")
+            self.assertEqual(self.main_height(), height, "Done ran behind the sample")
+
+        self.press_many(["Calculate", "View Sample", "Done"], 300, sample_alone_and_nothing_behind)
+        self.assertNotIn("Recursive call", self.program.output())
+        self.program.click(self.samples_shown()[0])
+        desktop.wait_for(lambda: not self.samples_shown(), what="the sample window closed")
+        player.click("Calculate")
+        player.wait_results("2.2115", "13.5")
+
+
+class BurstsAfterCloseSample(desktop.DesktopTest):
+    """Close Sample and at once View Sample, as a quick hand clicks them: the sample is shown
+    once or not at all, and while it is shown the main window takes no typing."""
+
+    # Beside the sample window, not under it.
+    AXIS = "Player capital NE/SW axis"
+
+    def test_bursts_leave_the_main_window_refusing_input_while_the_sample_shows(self):
+        player = Player(self, self.program)
+        player.click("Find Ratio")
+        view = self.program.find("View Sample", "push button")
+        desktop.wait_for(lambda: desktop.showing(view), what="the panel")
+        player.replace(self.AXIS, "4")
+        view_at = desktop.centre(view)
+        axis_at = desktop.centre(player.box(self.AXIS))
+        reopened = 0
+        for burst in range(60):
+            with self.subTest(burst=burst):
+                player.click("View Sample")
+                # The sample window is kept between showings, and so is its button.
+                close = self.program.find("Close Sample", "push button")
+                desktop.wait_for(lambda: desktop.showing(close), what="the sample window")
+                close_at = desktop.centre(close)
+                self.desktop.run(
+                    ["xdotool", "mousemove", *map(str, close_at), "click", "1",
+                     "mousemove", *map(str, view_at), "click", "1"]
+                )
+                desktop.settle(0.3)
+                self.assertNotIn("Recursive call", self.program.output())
+                if not desktop.showing(close):
+                    continue
+                reopened += 1
+                # Shown again, it is modal again: a click and a key for the axis box reach nothing.
+                self.desktop.click(*axis_at)
+                self.desktop.key("7")
+                desktop.settle(0.2)
+                self.assertEqual(self.program.text(self.AXIS), "4", "the axis box took typing behind the sample")
+                self.program.click(close)
+                desktop.wait_for(lambda: not desktop.showing(close), what="the sample closed")
+        print(f"{reopened} of 60 bursts showed the sample again")
+        self.assertEqual(self.program.text("Distance to player capital"), "4.00")
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,293 @@
+// While the warning box or the sample window is shown, nothing of the other windows runs,
+// whatever delivers the request: accessibility actions, which Qt's modality does not block, and
+// the clicks of a quick burst that arrive while the modal window is closing.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include "fonts.h"
+#include "help_window.h"
+#include "main_window.h"
+#include "player.h"
+#include "sample_window.h"
+
+namespace {
+
+// What a screen reader's "press" does: Qt animates the click and clicks 100 ms later. A modal
+// window that the press opens over the one shown is hidden again at once, so that the fault fails
+// the test rather than hanging it in a nested event loop.
+void PressByAccessibility(QWidget* control, QStringList& opened)
+{
+    QWidget* shown = QApplication::activeModalWidget();
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* top = QApplication::activeModalWidget();
+        if (top && top != shown) {
+            opened.append(QString::fromLatin1(top->metaObject()->className()));
+            top->hide();
+        }
+    });
+    closer.start(10);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(face && face->actionInterface());
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTest::qWait(150);
+}
+
+// What a screen reader's "toggle" of an option does: it checks it, and clicks nothing.
+void ToggleByAccessibility(QWidget* option)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(option);
+    QVERIFY(face && face->actionInterface());
+    QVERIFY(face->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::toggleAction()));
+    face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+}
+
+// A click that goes through the window system, so that modality can stop it.
+void ClickThroughWindowSystem(QWidget* control)
+{
+    QWidget* window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      control->mapTo(window, control->rect().center()));
+}
+
+QList<QWidget*> VisibleModals()
+{
+    QList<QWidget*> found;
+    for (QWidget* topLevel : QApplication::topLevelWidgets())
+        if (topLevel->isVisible() && topLevel->isModal())
+            found.append(topLevel);
+    return found;
+}
+
+}  // namespace
+
+class ModalityTest : public QObject {
+    Q_OBJECT
+
+private:
+    cFlip* window = nullptr;
+    std::optional<Player> player;
+
+    // The modal windows that presses opened over the one shown.
+    QStringList openedOverModal;
+
+    QWidget* Control(const char* name) const { return player->Control(name); }
+    void Press(const char* name) { PressByAccessibility(Control(name), openedOverModal); }
+    QString Text(const char* name) const { return player->Box(name)->text(); }
+
+    // Runs check while the modal window that opener opens is shown, then closes it.
+    template <class Check>
+    void WhileModalShown(const char* opener, Check check)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, window, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            QVERIFY(modal);
+            check(modal);
+            ran = true;
+            if (auto* box = qobject_cast<QMessageBox*>(modal))
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            else if (auto* close = modal->findChild<QPushButton*>("Command1"))
+                QTest::mouseClick(close, Qt::LeftButton);
+        });
+        player->Click(opener);
+        QVERIFY(ran);
+        QVERIFY(player->Reactivate());
+    }
+
+    void EnterValidCity()
+    {
+        const char* entries[][2] = {{"Normal", "3"},        {"Garrisons", "2"},
+                                    {"Resister", "1"},      {"AICulture", "1200"},
+                                    {"YourCulture", "800"}, {"dRatio", "0.26"}};
+        for (const auto& [box, text] : entries)
+            player->Replace(box, text);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QApplication::setFont(DialogFont());
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Recursive call")));
+    }
+
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        window = new cFlip;
+        player.emplace(window);
+        openedOverModal.clear();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    void cleanup()
+    {
+        delete window;
+        window = nullptr;
+        for (QWidget* topLevel : QApplication::topLevelWidgets())
+            if (qobject_cast<Form2*>(topLevel))
+                delete topLevel;
+    }
+
+    void pressesBehindTheWarningOpenNoSecondBox()
+    {
+        WhileModalShown("CalcStat", [this](QWidget* box) {
+            for (int press = 0; press < 5; ++press)
+                Press("CalcStat");
+            Press("cmdDistance");
+            Press("Command1");
+            Press("CityCulture_0");
+            ToggleByAccessibility(Control("CityStatus_2"));
+            Press("AItile");
+            QCOMPARE(openedOverModal, QStringList());
+            QCOMPARE(VisibleModals(), QList<QWidget*>{box});
+            QCOMPARE(window->height(), cFlip::kShortHeight);
+            QVERIFY(!window->findChild<QWidget*>("ratioForm")->isEnabled());
+            for (QWidget* topLevel : QApplication::topLevelWidgets())
+                QVERIFY(!qobject_cast<Form2*>(topLevel));
+            // A list open behind the box would take its mouse and keys.
+            QVERIFY(!qobject_cast<QComboBox*>(Control("AItile"))->view()->isVisible());
+            // The options show what the calculation will use.
+            QVERIFY(!qobject_cast<QRadioButton*>(Control("CityCulture_0"))->isChecked());
+            QVERIFY(!qobject_cast<QRadioButton*>(Control("CityStatus_2"))->isChecked());
+        });
+        QTest::qWait(150);
+        QVERIFY(VisibleModals().isEmpty());
+        // The window still answers its own controls once the box is closed.
+        Press("cmdDistance");
+        QCOMPARE(window->height(), cFlip::kTallHeight);
+    }
+
+    // Outside a modal window an accessibility toggle chooses the option the calculation uses.
+    void anOptionToggledByAccessibilityIsChosen()
+    {
+        ToggleByAccessibility(Control("CityCulture_0"));
+        ToggleByAccessibility(Control("CityStatus_2"));
+        QCOMPARE(window->flipState().cultureFactor, std::int16_t{2});
+        QCOMPARE(window->flipState().statusFactor, calc::CurrencyFromInteger(2));
+    }
+
+    void pressesBehindTheSampleCalculateAndResizeNothing()
+    {
+        EnterValidCity();
+        player->Click("cmdDistance");
+        WhileModalShown("Command3", [this](QWidget* sample) {
+            Press("CalcStat");
+            Press("CancelIt");
+            Press("Command3");
+            QCOMPARE(openedOverModal, QStringList());
+            QCOMPARE(VisibleModals(), QList<QWidget*>{sample});
+            QCOMPARE(Text("PercentBox"), QString());
+            QCOMPARE(window->height(), cFlip::kTallHeight);
+        });
+        QCOMPARE(Text("PercentBox"), QString());
+        QCOMPARE(player->ClickCalculate(), std::nullopt);
+        QVERIFY(!Text("PercentBox").isEmpty());
+    }
+
+    // Close Sample, then at once View Sample, an option and a key: the burst reaches the program
+    // before the sample's exec() has returned.
+    void aBurstAfterCloseSampleReachesNothing()
+    {
+        player->Click("cmdDistance");
+        bool ran = false;
+        QTimer::singleShot(0, window, [&] {
+            auto* sample = qobject_cast<sampleForm*>(QApplication::activeModalWidget());
+            QVERIFY(sample);
+            QTest::mouseClick(sample->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+            QVERIFY(sample->isHidden());
+            ClickThroughWindowSystem(Control("Command3"));
+            ClickThroughWindowSystem(Control("CityCulture_0"));
+            player->Box("tbxneswAI")->setFocus();
+            QTest::keyClick(window->windowHandle(), Qt::Key_7);
+            QCOMPARE(Text("tbxneswAI"), QStringLiteral("0"));
+            QVERIFY(!qobject_cast<QRadioButton*>(Control("CityCulture_0"))->isChecked());
+            QVERIFY(sample->isHidden());
+            ran = true;
+        });
+        player->Click("Command3");
+        QVERIFY(ran);
+        QVERIFY(VisibleModals().isEmpty());
+        QCOMPARE(window->flipState().cultureFactor, std::int16_t{1});
+
+        // Once exec() has returned, View Sample opens the sample again.
+        WhileModalShown("Command3", [](QWidget* sample) { QVERIFY(sample->isVisible()); });
+    }
+
+    void warningFitsTheScreen_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("short") << "abc" << false;
+        QTest::newRow("longest entry, no blank") << QString(32767, 'x') << true;
+        QTest::newRow("longest entry of words") << QStringLiteral("word ").repeated(6553) << true;
+        QTest::newRow("one long word") << QString(300, 'x') << true;
+    }
+
+    // Also after a long message, so that the one box comes back to its plain label.
+    void warningFitsTheScreen()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, scrolls);
+        const QString message =
+            QStringLiteral(
+                "Please re-enter the number of non-resisting foreign citizens, \"%1\" "
+                "is not recognised as an integer.")
+                .arg(entry);
+        for (const QString& typed : {QString(32767, 'y'), entry}) {
+            player->Box("Normal")->clear();
+            player->Box("Normal")->insert(typed);
+            QCOMPARE(Text("Normal"), typed);
+        }
+        WhileModalShown("CalcStat", [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QCOMPARE(box->text(), message);
+            const QRect area = box->screen()->availableGeometry();
+            QVERIFY2(
+                area.contains(box->geometry()),
+                qPrintable(QStringLiteral("%1 outside %2")
+                               .arg(QDebug::toString(box->geometry()), QDebug::toString(area))));
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            QVERIFY(ok->isVisible());
+            QVERIFY(box->rect().contains(ok->geometry()));
+            auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            auto* field = box->findChild<QPlainTextEdit*>();
+            QCOMPARE(label->isVisible(), !scrolls);
+            QCOMPARE(field && field->isVisible(), scrolls);
+            if (scrolls)
+                QCOMPARE(field->toPlainText(), message);
+            else
+                QVERIFY(box->height() < area.height() / 2);
+        });
+    }
+
+    // A window system without a window manager lets another program resize the window.
+    void findRatioAndDoneKeepTheWidth()
+    {
+        window->windowHandle()->resize(500, cFlip::kShortHeight);
+        QTRY_COMPARE(window->width(), 500);
+        player->Click("cmdDistance");
+        QCOMPARE(window->size(), QSize(342, cFlip::kTallHeight));
+        window->windowHandle()->resize(500, cFlip::kTallHeight);
+        QTRY_COMPARE(window->width(), 500);
+        player->Click("CancelIt");
+        QCOMPARE(window->size(), QSize(342, cFlip::kShortHeight));
+    }
+};
+
+QTEST_MAIN(ModalityTest)
+#include "modality_test.moc"

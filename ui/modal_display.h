@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include <QButtonGroup>
+
+class QDialog;
+class QWidget;
+
+// The program shows one modal window at a time, and while it is shown the other windows start
+// nothing. Qt blocks their mouse and keys only while the modal window is visible: not
+// accessibility actions (a screen reader's "press"), and not the clicks of a quick burst that
+// arrive after the modal window was hidden but before its exec() has returned. So input to the
+// other windows is dropped until exec() returns, and their handlers ask here before they start
+// anything.
+
+// Shows the dialog modally and returns once it is hidden. Refuses, showing nothing and answering
+// false, while another modal window is shown or still closing.
+bool ShowModal(QDialog& dialog);
+
+// True while a modal window is shown, or still closing, that the widget is not part of.
+bool BlockedByModal(const QWidget* widget);
+
+// Connects a control's signal to an operation of its window that runs only while no modal window
+// blocks that window.
+template <class Control, class Signal, class Window, class... Args>
+void ConnectUnlessBlocked(Control* control, Signal signal, Window* window,
+                          void (Window::*operation)(Args...))
+{
+    QObject::connect(control, signal, window, [window, operation](Args... args) {
+        if (!BlockedByModal(window))
+            (window->*operation)(args...);
+    });
+}
+
+// Checks the group's option with this id, or none for -1.
+void ShowOption(QButtonGroup& group, int id);
+
+// The same for a group of options, told of each option that becomes checked, however that
+// happens: a click, the arrow keys, or an accessibility "toggle", which clicks nothing. The check
+// has moved before the group tells of it, so a refused choice puts the option chosen before back.
+template <class Window>
+void ConnectOptionsUnlessBlocked(QButtonGroup* group, Window* window,
+                                 void (Window::*operation)(int))
+{
+    auto chosen = std::make_shared<int>(group->checkedId());
+    QObject::connect(group, &QButtonGroup::idToggled, window,
+                     [group, window, operation, chosen](int id, bool checked) {
+                         if (!checked || id == *chosen)
+                             return;
+                         if (BlockedByModal(window)) {
+                             ShowOption(*group, *chosen);
+                             return;
+                         }
+                         *chosen = id;
+                         (window->*operation)(id);
+                     });
+}
