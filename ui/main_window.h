@@ -148,7 +148,7 @@ private:
     QLineEdit* tbxdistance;
     QLabel* Label41;
     QLineEdit* tbxDistanceRatio;
-    QPushButton* cmdOK;  // "Use Ratio": no handler, the ratio goes to dRatio as it forms
+    QPushButton* cmdOK;     // "Use Ratio": no handler, the ratio goes to dRatio as it forms
     QPushButton* CancelIt;  // "Done": hides the distance panel
     QPushButton* Command3;  // "View Sample": opens the sample map
 

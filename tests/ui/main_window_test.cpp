@@ -368,7 +368,8 @@ private slots:
             << "Please re-enter your total culture, you must enter an integer greater than 0 and "
                "not greater than 500000.";
         QTest::newRow("markup is shown as typed")
-            << "Garrisons" << "<b>5</b>&lt;" << 4
+            << "Garrisons"
+            << "<b>5</b>&lt;" << 4
             << "Please re-enter the number of garrisoned units, \"<b>5</b>&lt;\"" + tail;
         QTest::newRow("garrison") << "Garrisons"
                                   << "1.2.3" << 4

@@ -9,7 +9,8 @@
 #include "monkey_frame.h"
 #include "monkey_run.h"
 
-// A click on "Calculate" (or Return in an entry box), foretold through calc/ before it happens and compared afterwards.
+// A click on "Calculate" (or Return in an entry box), foretold through calc/ before it happens and
+// compared afterwards.
 class CalculateAction {
 public:
     CalculateAction(MonkeyRun& run, ActionFrame& frame) : run_(run), frame_(frame) {}

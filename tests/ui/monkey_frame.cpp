@@ -75,7 +75,8 @@ void ActionFrame::Press(QAbstractButton* button, const QString& caption)
                                                             : NamedKey{Qt::Key_Space, "Space"};
     Describe(QStringLiteral("press %1 on \"%2\"").arg(QLatin1String(key.name), caption));
     button->setFocus(Qt::TabFocusReason);
-    PressKey(button, key.key, {}, key.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));
+    PressKey(button, key.key, {},
+             key.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"));
 }
 
 void ActionFrame::RecordModal(QWidget* modal)
