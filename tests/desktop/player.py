@@ -29,7 +29,7 @@ class Player:
         try:
             self.desktop.click(*desktop.centre(self.box(name)), button=3)
             return events.wait(
-                lambda node: node.getRoleName() == "popup menu" and desktop.showing(node), what="the context menu"
+                lambda node: desktop.role_of(node) == "popup menu" and desktop.showing(node), what="the context menu"
             )
         finally:
             events.close()

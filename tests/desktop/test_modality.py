@@ -29,6 +29,17 @@ class PressesBehindModalWindows(desktop.DesktopTest):
     def option_checked(self, caption):
         return self.program.find(caption, "radio button").getState().contains(desktop.atspi().STATE_CHECKED)
 
+    def click_until_hidden(self, node, what):
+        """Clicks a closing button until its window is gone: on a busy machine a click that
+        arrives while the program is still catching up with the presses can be lost."""
+        for _attempt in range(3):
+            self.program.click(node)
+            try:
+                return desktop.wait_for(lambda: not desktop.showing(node), timeout=5, what=what)
+            except AssertionError:
+                continue
+        self.fail(f"timed out waiting for {what}")
+
     def press_many(self, captions, presses, check):
         """Runs the controls' first actions in turn (a button's "Press", an option's "Toggle", the
         list's "ShowMenu"), each once Qt's animated click of the last is over, and checks between
@@ -60,8 +71,7 @@ class PressesBehindModalWindows(desktop.DesktopTest):
         self.press_many(
             ["Calculate", "Calculate", "Calculate", "Find Ratio", "Ratio Help", "Yes", "tiles"], 2000, one_box_and_nothing_behind
         )
-        self.program.click(self.program.find("OK", "push button", within=box))
-        desktop.wait_for(lambda: not self.warnings_shown(), what="the warning box closed")
+        self.click_until_hidden(self.program.find("OK", "push button", within=box), "the warning box closed")
         # The main window answers again once the box is gone.
         player.click("Find Ratio")
         desktop.wait_for(lambda: self.main_height() > height, what="the distance panel open")
@@ -83,8 +93,7 @@ class PressesBehindModalWindows(desktop.DesktopTest):
 
         self.press_many(["Calculate", "View Sample", "Done"], 300, sample_alone_and_nothing_behind)
         self.assertNotIn("Recursive call", self.program.output())
-        self.program.click(self.samples_shown()[0])
-        desktop.wait_for(lambda: not self.samples_shown(), what="the sample window closed")
+        self.click_until_hidden(self.samples_shown()[0], "the sample window closed")
         player.click("Calculate")
         player.wait_results("2.2115", "13.5")
 

@@ -16,7 +16,7 @@ class EntryMenuInEnglish(desktop.DesktopTest):
         player = Player(self, self.program)
         menu = player.context_menu("Non-Resisting Foreigners")
         # An item's name is its text and, after a tab, its shortcut.
-        items = [item.name.split("\t")[0] for item in menu if item.getRoleName() == "menu item"]
+        items = [item.name.split("\t")[0] for item in menu if desktop.role_of(item) == "menu item"]
         self.assertEqual(items, self.menu)
         self.desktop.key("Escape")
 

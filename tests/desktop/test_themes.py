@@ -150,7 +150,7 @@ class LayoutUnderDesktopFont(desktop.DesktopTest):
         found += [
             node
             for node in self.program.find_all("Cumulative Flip Chance", within=self.program.main)
-            if node.getRoleName() != "text"
+            if desktop.role_of(node) != "text"
         ]
         return found
 
@@ -164,7 +164,7 @@ class LayoutUnderDesktopFont(desktop.DesktopTest):
         desktop.settle(1.0)
         shot = self.desktop.screenshot()
         return {
-            (node.getRoleName(), node.name, desktop.extents(node)): shot.region(*desktop.extents(node))
+            (desktop.role_of(node), node.name, desktop.extents(node)): shot.region(*desktop.extents(node))
             for node in self.captions()
         }
 
