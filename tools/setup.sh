@@ -34,6 +34,7 @@ packages=(
   at-spi2-core
   python3-pyatspi
   orca
+  procps
   desktop-file-utils
   appstream
   dpkg-dev

@@ -5,12 +5,15 @@ log goes to a pseudo-terminal, which Python writes line by line (a file would be
 blocks, and Orca never flushes it), so what Orca says can be read while the test runs.
 """
 
+import fcntl
 import os
 import re
 import shutil
 import subprocess
+import tempfile
 import threading
 import time
+import unittest
 
 import desktop
 
@@ -23,8 +26,36 @@ def available():
     return shutil.which("orca") is not None
 
 
+def _other_orcas():
+    # Orca refuses to start while any other Orca of the same user runs, on any display.
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def _take_turn():
+    """A lock held while this process's Orca runs, so that test processes take turns."""
+    lock = open(os.path.join(tempfile.gettempdir(), f"tarvosk-orca-{os.getuid()}.lock"), "w")
+    desktop.wait_for(lambda: _try_lock(lock), timeout=300, what="the other tests' Orca to end")
+    return lock
+
+
+def _try_lock(lock):
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        return True
+    except BlockingIOError:
+        return False
+
+
 class Orca:
     def __init__(self, test_desktop):
+        self._turn = _take_turn()
+        try:
+            desktop.wait_for(lambda: not _other_orcas(), timeout=30, what="no other Orca")
+        except AssertionError:
+            self._turn.close()
+            # Someone's own screen reader: it is not ours to end.
+            raise unittest.SkipTest("another Orca of this user is running") from None
         self._log = ""
         self._lock = threading.Lock()
         self._seen = 0
@@ -45,8 +76,12 @@ class Orca:
         self._reader = threading.Thread(target=self._read, args=(master,), daemon=True)
         self._reader.start()
         # Orca listens once it has started its event loop and is on the bus.
-        desktop.wait_for(lambda: "ORCA: Starting registry" in self._text(), timeout=30, what="Orca started")
-        desktop.wait_for(self._on_bus, timeout=30, what="Orca on the accessibility bus")
+        try:
+            desktop.wait_for(lambda: "ORCA: Starting registry" in self._text(), timeout=30, what="Orca started")
+            desktop.wait_for(self._on_bus, timeout=30, what="Orca on the accessibility bus")
+        except AssertionError:
+            self.close()
+            raise
 
     def _on_bus(self):
         return any(app is not None and app.get_process_id() == self.process.pid
@@ -91,11 +126,6 @@ class Orca:
         return " ".join(self._utterances(start))
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        desktop.end(self.process)
         os.close(self._slave)
+        self._turn.close()
