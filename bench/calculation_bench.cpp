@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "distance_panel.h"
-#include "flip_state.h"
-#include "number_parse.h"
-#include "number_text.h"
+#include "calc/flip_state.h"
+#include "calc/number_parse.h"
+#include "calc/number_text.h"
+#include "distance/distance_panel.h"
 
 namespace {
 

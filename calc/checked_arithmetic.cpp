@@ -1,4 +1,4 @@
-#include "checked_arithmetic.h"
+#include "calc/checked_arithmetic.h"
 
 #include <cmath>
 #include <limits>

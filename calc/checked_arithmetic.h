@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "result.h"
+#include "calc/result.h"
 
 namespace calc {
 

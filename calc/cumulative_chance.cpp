@@ -1,6 +1,6 @@
-#include "cumulative_chance.h"
+#include "calc/cumulative_chance.h"
 
-#include "checked_arithmetic.h"
+#include "calc/checked_arithmetic.h"
 
 namespace calc {
 

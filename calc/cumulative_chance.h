@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "currency.h"
-#include "result.h"
+#include "calc/currency.h"
+#include "calc/result.h"
 
 namespace calc {
 

@@ -3,7 +3,7 @@
 #include <compare>
 #include <cstdint>
 
-#include "result.h"
+#include "calc/result.h"
 
 namespace calc {
 

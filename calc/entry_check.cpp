@@ -1,8 +1,8 @@
-#include "entry_check.h"
+#include "calc/entry_check.h"
 
 #include <string_view>
 
-#include "number_parse.h"
+#include "calc/number_parse.h"
 
 namespace calc {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "flip_state.h"
-#include "number_format.h"
+#include "calc/flip_state.h"
+#include "calc/number_format.h"
 
 namespace calc {
 

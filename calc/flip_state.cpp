@@ -1,8 +1,8 @@
-#include "flip_state.h"
+#include "calc/flip_state.h"
 
-#include "checked_arithmetic.h"
-#include "number_parse.h"
-#include "number_text.h"
+#include "calc/checked_arithmetic.h"
+#include "calc/number_parse.h"
+#include "calc/number_text.h"
 
 namespace calc {
 

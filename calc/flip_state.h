@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "currency.h"
-#include "number_format.h"
-#include "result.h"
+#include "calc/currency.h"
+#include "calc/number_format.h"
+#include "calc/result.h"
 
 namespace calc {
 

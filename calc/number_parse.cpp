@@ -1,4 +1,4 @@
-#include "number_parse.h"
+#include "calc/number_parse.h"
 
 #include <algorithm>
 #include <charconv>

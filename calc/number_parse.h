@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "number_format.h"
-#include "result.h"
+#include "calc/number_format.h"
+#include "calc/result.h"
 
 namespace calc {
 

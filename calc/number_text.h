@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "currency.h"
-#include "number_format.h"
+#include "calc/currency.h"
+#include "calc/number_format.h"
 
 namespace calc {
 

@@ -1,10 +1,10 @@
-#include "distance_panel.h"
+#include "distance/distance_panel.h"
 
 #include <cstdint>
 
-#include "checked_arithmetic.h"
-#include "number_parse.h"
-#include "number_text.h"
+#include "calc/checked_arithmetic.h"
+#include "calc/number_parse.h"
+#include "calc/number_text.h"
 
 namespace distance {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "flip_state.h"
-#include "number_format.h"
-#include "result.h"
+#include "calc/flip_state.h"
+#include "calc/number_format.h"
+#include "calc/result.h"
 
 namespace distance {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "number_format.h"
+#include "calc/number_format.h"
 
 namespace fuzz {
 

@@ -14,11 +14,11 @@
 #include <string_view>
 #include <utility>
 
-#include "distance_panel.h"
-#include "flip_state.h"
+#include "calc/flip_state.h"
+#include "calc/number_parse.h"
+#include "calc/number_text.h"
+#include "distance/distance_panel.h"
 #include "format_choice.h"
-#include "number_parse.h"
-#include "number_text.h"
 #include "oracle_check.h"
 #include "shown_forms.h"
 

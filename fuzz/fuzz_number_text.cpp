@@ -12,10 +12,10 @@
 #include <string>
 #include <string_view>
 
+#include "calc/number_parse.h"
+#include "calc/number_text.h"
 #include "format_choice.h"
 #include "input_tokens.h"
-#include "number_parse.h"
-#include "number_text.h"
 #include "oracle_check.h"
 #include "real_rounding.h"
 #include "reference_reading.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/number_parse.h"
 #include "format_choice.h"
-#include "number_parse.h"
 #include "oracle_check.h"
 #include "reference_reading.h"
 

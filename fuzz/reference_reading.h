@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/number_format.h"
 #include "exact_number.h"
-#include "number_format.h"
 
 namespace fuzz {
 

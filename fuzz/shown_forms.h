@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "number_format.h"
+#include "calc/number_format.h"
 
 namespace fuzz {
 

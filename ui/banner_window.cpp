@@ -1,9 +1,9 @@
-#include "banner_window.h"
+#include "ui/banner_window.h"
 
-#include "fonts.h"
-#include "pictures.h"
-#include "place_control.h"
-#include "twips.h"
+#include "resources/pictures.h"
+#include "ui/fonts.h"
+#include "ui/place_control.h"
+#include "ui/twips.h"
 
 #include <QImageReader>
 #include <QLabel>

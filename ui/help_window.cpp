@@ -1,11 +1,11 @@
-#include "help_window.h"
+#include "ui/help_window.h"
 
-#include "fonts.h"
-#include "modal_display.h"
-#include "pictures.h"
-#include "place_control.h"
-#include "return_key.h"
-#include "twips.h"
+#include "resources/pictures.h"
+#include "ui/fonts.h"
+#include "ui/modal_display.h"
+#include "ui/place_control.h"
+#include "ui/return_key.h"
+#include "ui/twips.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "invisible_group.h"
+#include "ui/invisible_group.h"
 
 #include <QEvent>
 #include <QGroupBox>

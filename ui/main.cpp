@@ -3,9 +3,9 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "fonts.h"
-#include "main_window.h"
-#include "style_pictures.h"
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+#include "ui/style_pictures.h"
 
 int main(int argc, char* argv[])
 {

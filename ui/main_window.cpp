@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -12,23 +12,23 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "banner_window.h"
-#include "cumulative_chance.h"
-#include "entry_check.h"
-#include "fonts.h"
-#include "help_window.h"
-#include "invisible_group.h"
-#include "modal_display.h"
-#include "number_settings.h"
-#include "number_text.h"
-#include "pictures.h"
-#include "place_control.h"
-#include "return_key.h"
-#include "sample_window.h"
-#include "twips.h"
-#include "typed_tiles_filter.h"
-#include "unseen_box.h"
-#include "warning_box.h"
+#include "calc/cumulative_chance.h"
+#include "calc/entry_check.h"
+#include "calc/number_text.h"
+#include "resources/pictures.h"
+#include "ui/banner_window.h"
+#include "ui/fonts.h"
+#include "ui/help_window.h"
+#include "ui/invisible_group.h"
+#include "ui/modal_display.h"
+#include "ui/number_settings.h"
+#include "ui/place_control.h"
+#include "ui/return_key.h"
+#include "ui/sample_window.h"
+#include "ui/twips.h"
+#include "ui/typed_tiles_filter.h"
+#include "ui/unseen_box.h"
+#include "ui/warning_box.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "distance_panel.h"
-#include "flip_state.h"
+#include "calc/flip_state.h"
+#include "distance/distance_panel.h"
 
 class QButtonGroup;
 class QComboBox;

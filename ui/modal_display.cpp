@@ -1,4 +1,4 @@
-#include "modal_display.h"
+#include "ui/modal_display.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "number_settings.h"
+#include "ui/number_settings.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "place_control.h"
+#include "ui/place_control.h"
 
 #include <QButtonGroup>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "return_key.h"
+#include "ui/return_key.h"
 
 #include <QApplication>
 #include <QPushButton>

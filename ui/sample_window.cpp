@@ -1,9 +1,9 @@
-#include "sample_window.h"
+#include "ui/sample_window.h"
 
-#include "fonts.h"
-#include "pictures.h"
-#include "place_control.h"
-#include "twips.h"
+#include "resources/pictures.h"
+#include "ui/fonts.h"
+#include "ui/place_control.h"
+#include "ui/twips.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,10 +1,10 @@
-#include "style_pictures.h"
+#include "ui/style_pictures.h"
 
 #include <QFileInfo>
 #include <QPixmapCache>
 #include <QString>
 
-#include "pictures.h"
+#include "resources/pictures.h"
 
 namespace {
 

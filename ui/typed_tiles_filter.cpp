@@ -1,4 +1,4 @@
-#include "typed_tiles_filter.h"
+#include "ui/typed_tiles_filter.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "unseen_box.h"
+#include "ui/unseen_box.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "warning_box.h"
+#include "ui/warning_box.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -7,8 +7,8 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "fonts.h"
-#include "modal_display.h"
+#include "ui/fonts.h"
+#include "ui/modal_display.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "cumulative_chance.h"
+#include "calc/cumulative_chance.h"
 
 #include <gtest/gtest.h>
 
-#include "number_text.h"
+#include "calc/number_text.h"
 
 namespace calc {
 namespace {

@@ -1,4 +1,4 @@
-#include "currency.h"
+#include "calc/currency.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "calc/number_text.h"
 #include "number_test_support.h"
-#include "number_text.h"
 
 namespace calc {
 namespace {

@@ -1,4 +1,4 @@
-#include "entry_check.h"
+#include "calc/entry_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "flip_state.h"
+#include "calc/flip_state.h"
 
 #include <gtest/gtest.h>
 

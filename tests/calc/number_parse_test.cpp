@@ -1,4 +1,4 @@
-#include "number_parse.h"
+#include "calc/number_parse.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <random>
 #include <string>
 
+#include "calc/number_text.h"
 #include "number_test_support.h"
-#include "number_text.h"
 
 namespace calc {
 namespace {

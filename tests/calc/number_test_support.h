@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "currency.h"
-#include "number_format.h"
-#include "result.h"
+#include "calc/currency.h"
+#include "calc/number_format.h"
+#include "calc/result.h"
 
 namespace calc::test_support {
 

@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "calc/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "number_parse.h"
+#include "calc/number_parse.h"
 #include "number_test_support.h"
 
 namespace calc {

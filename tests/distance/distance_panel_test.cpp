@@ -1,4 +1,4 @@
-#include "distance_panel.h"
+#include "distance/distance_panel.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,13 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "banner_window.h"
-#include "help_window.h"
-#include "invisible_group.h"
-#include "main_window.h"
+#include "main_window_fixture.h"
 #include "player.h"
-#include "sample_window.h"
+#include "ui/banner_window.h"
+#include "ui/help_window.h"
+#include "ui/invisible_group.h"
+#include "ui/main_window.h"
+#include "ui/sample_window.h"
 
 namespace {
 
@@ -78,19 +79,12 @@ private:
 private slots:
     void init()
     {
-        window = new cFlip;
-        player.emplace(window);
-        window->show();
+        QVERIFY(OpenMainWindow(window, player));
         // The panel's controls take the focus only while it is shown.
         player->Click("cmdDistance");
     }
 
-    void cleanup()
-    {
-        player.reset();
-        delete window;
-        window = nullptr;
-    }
+    void cleanup() { CloseWindows(window, player); }
 
     void everyFocusableControlOfEveryWindowIsNamedAndInItsOwnWindow()
     {

@@ -16,10 +16,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "fonts.h"
-#include "help_window.h"
-#include "main_window.h"
+#include "main_window_fixture.h"
 #include "player.h"
+#include "ui/fonts.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -67,20 +68,8 @@ private:
 private slots:
     void initTestCase() { QApplication::setFont(DialogFont()); }
 
-    void init()
-    {
-        QLocale::setDefault(QLocale::c());
-        window = new cFlip;
-        player.emplace(window);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-    }
-
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-    }
+    void init() { QVERIFY(OpenMainWindow(window, player)); }
+    void cleanup() { CloseWindows(window, player); }
 
     void freshWindow()
     {

@@ -16,11 +16,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "fonts.h"
-#include "help_window.h"
-#include "main_window.h"
+#include "main_window_fixture.h"
 #include "player.h"
-#include "sample_window.h"
+#include "ui/fonts.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
+#include "ui/sample_window.h"
 
 namespace {
 
@@ -126,22 +127,11 @@ private slots:
 
     void init()
     {
-        QLocale::setDefault(QLocale::c());
-        window = new cFlip;
-        player.emplace(window);
         openedOverModal.clear();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(OpenMainWindow(window, player));
     }
 
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-        for (QWidget* topLevel : QApplication::topLevelWidgets())
-            if (qobject_cast<Form2*>(topLevel))
-                delete topLevel;
-    }
+    void cleanup() { CloseWindows(window, player); }
 
     void pressesBehindTheWarningOpenNoSecondBox()
     {

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "entry_check.h"
+#include "calc/entry_check.h"
 #include "monkey_shown.h"
 
 CalculateAction::Due CalculateAction::Foretell() const

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "flip_state.h"
+#include "calc/flip_state.h"
 #include "monkey_frame.h"
 #include "monkey_run.h"
 

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTextDocument>
 
-#include "sample_window.h"
+#include "ui/sample_window.h"
 
 void PressKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {

@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
-#include "banner_window.h"
-#include "help_window.h"
+#include "calc/number_text.h"
 #include "monkey_shown.h"
-#include "number_text.h"
-#include "sample_window.h"
+#include "ui/banner_window.h"
+#include "ui/help_window.h"
+#include "ui/sample_window.h"
 
 InvariantChecks::InvariantChecks(MonkeyRun& run)
     : run_(run),

@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "banner_window.h"
-#include "distance_panel.h"
+#include "calc/number_text.h"
+#include "distance/distance_panel.h"
 #include "monkey_shown.h"
-#include "number_text.h"
+#include "ui/banner_window.h"
 
 LiveChecks::LiveChecks(MonkeyRun& run) : run_(run)
 {

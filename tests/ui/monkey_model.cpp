@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "cumulative_chance.h"
+#include "calc/cumulative_chance.h"
+#include "calc/number_text.h"
 #include "monkey_shown.h"
-#include "number_text.h"
 
 QString StateDifferences(const calc::FlipState& seen, const calc::FlipState& expected)
 {

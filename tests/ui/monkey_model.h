@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "distance_panel.h"
-#include "flip_state.h"
-#include "number_format.h"
+#include "calc/flip_state.h"
+#include "calc/number_format.h"
+#include "distance/distance_panel.h"
 
 enum class HelpWindow { None, Shown, Hidden };
 

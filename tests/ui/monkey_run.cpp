@@ -9,7 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "number_settings.h"
+#include "ui/number_settings.h"
 
 namespace {
 

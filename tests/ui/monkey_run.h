@@ -9,12 +9,12 @@
 #include <optional>
 #include <vector>
 
-#include "main_window.h"
+#include "calc/number_format.h"
 #include "monkey_dice.h"
 #include "monkey_model.h"
 #include "monkey_texts.h"
-#include "number_format.h"
 #include "player.h"
+#include "ui/main_window.h"
 
 class QButtonGroup;
 class QComboBox;

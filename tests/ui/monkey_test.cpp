@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "fonts.h"
 #include "monkey.h"
+#include "ui/fonts.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "calc/number_format.h"
 #include "monkey_dice.h"
-#include "number_format.h"
 
 // The word that opens the banner when Text8 reads it.
 inline const QString kBannerWord = QStringLiteral("Tarvosk");

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "banner_window.h"
-#include "help_window.h"
+#include "ui/banner_window.h"
+#include "ui/help_window.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "banner_window.h"
-#include "fonts.h"
-#include "help_window.h"
-#include "sample_window.h"
-#include "twips.h"
+#include "ui/banner_window.h"
+#include "ui/fonts.h"
+#include "ui/help_window.h"
+#include "ui/sample_window.h"
+#include "ui/twips.h"
 
 #include <QApplication>
 #include <QFile>

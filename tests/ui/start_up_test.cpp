@@ -8,11 +8,11 @@
 #include <QPixmapCache>
 #include <QTest>
 
-#include "banner_window.h"
-#include "fonts.h"
-#include "main_window.h"
-#include "sample_window.h"
-#include "style_pictures.h"
+#include "ui/banner_window.h"
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+#include "ui/sample_window.h"
+#include "ui/style_pictures.h"
 
 namespace {
 

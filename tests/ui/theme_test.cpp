@@ -13,12 +13,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "banner_window.h"
-#include "fonts.h"
-#include "help_window.h"
-#include "main_window.h"
 #include "player.h"
-#include "sample_window.h"
+#include "ui/banner_window.h"
+#include "ui/fonts.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
+#include "ui/sample_window.h"
 
 using WindowFactory = std::function<std::unique_ptr<QWidget>()>;
 Q_DECLARE_METATYPE(WindowFactory)

@@ -7,12 +7,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "banner_window.h"
-#include "fonts.h"
-#include "help_window.h"
-#include "main_window.h"
+#include "main_window_fixture.h"
 #include "player.h"
-#include "sample_window.h"
+#include "ui/banner_window.h"
+#include "ui/fonts.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
+#include "ui/sample_window.h"
 
 namespace {
 
@@ -54,23 +55,8 @@ private:
 private slots:
     void initTestCase() { QApplication::setFont(DialogFont()); }
 
-    void init()
-    {
-        QLocale::setDefault(QLocale::c());
-        window = new cFlip;
-        player.emplace(window);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-    }
-
-    void cleanup()
-    {
-        delete window;
-        window = nullptr;
-        for (QWidget* topLevel : QApplication::topLevelWidgets())
-            if (qobject_cast<Form2*>(topLevel) || qobject_cast<Form3*>(topLevel))
-                delete topLevel;
-    }
+    void init() { QVERIFY(OpenMainWindow(window, player)); }
+    void cleanup() { CloseWindows(window, player); }
 
     void findRatioAndDone()
     {
