@@ -99,6 +99,15 @@ class Desktop:
     def __init__(self, size="1024x768", window_manager=True):
         self.home = tempfile.mkdtemp(prefix="tarvosk-desktop-")
         self._processes = []
+        try:
+            self._start(size, window_manager)
+        except BaseException:
+            # The servers hold the test's output open: left running, CTest would wait for them
+            # until its timeout instead of reporting the failure.
+            self.close()
+            raise
+
+    def _start(self, size, window_manager):
         self.display = self._start_x(size)
         runtime = os.path.join(self.home, "runtime")
         os.makedirs(runtime, mode=0o700)
@@ -123,9 +132,10 @@ class Desktop:
         os.environ.update(self.env)
         if window_manager:
             self._processes.append(self._spawn(["openbox", "--sm-disable"]))
-            wait_for(self._window_manager_running, what="openbox")
+            # Slow when many desktops start side by side.
+            wait_for(self._window_manager_running, timeout=60, what="openbox")
         # Starts the accessibility bus and its registry before any program asks for them.
-        wait_for(lambda: atspi().Registry.getDesktop(0) is not None, what="accessibility bus")
+        wait_for(lambda: atspi().Registry.getDesktop(0) is not None, timeout=60, what="accessibility bus")
 
     def _start_x(self, size):
         read_end, write_end = os.pipe()

@@ -11,6 +11,15 @@ from player import Player
 WARNING_TITLE = "Tarvosk II: Quennith"
 
 
+def placed_centre(program, node, window="Sample map"):
+    """Where to click a node of a window that has just been shown. Until the window system has
+    mapped the window, its place reads as the screen's corner, and a click there would land
+    elsewhere."""
+    shown = program.window(window)
+    desktop.wait_for(lambda: desktop.extents(shown)[:2] != (0, 0), what=f"{window} placed")
+    return desktop.centre(node)
+
+
 class PressesBehindModalWindows(desktop.DesktopTest):
     def warnings_shown(self):
         return [w for w in self.program.windows() if w.name == WARNING_TITLE and desktop.showing(w)]
@@ -29,11 +38,11 @@ class PressesBehindModalWindows(desktop.DesktopTest):
     def option_checked(self, caption):
         return self.program.find(caption, "radio button").getState().contains(desktop.atspi().STATE_CHECKED)
 
-    def click_until_hidden(self, node, what):
+    def click_until_hidden(self, node, what, window="Sample map"):
         """Clicks a closing button until its window is gone: on a busy machine a click that
         arrives while the program is still catching up with the presses can be lost."""
         for _attempt in range(3):
-            self.program.click(node)
+            self.desktop.click(*placed_centre(self.program, node, window))
             try:
                 return desktop.wait_for(lambda: not desktop.showing(node), timeout=5, what=what)
             except AssertionError:
@@ -71,7 +80,7 @@ class PressesBehindModalWindows(desktop.DesktopTest):
         self.press_many(
             ["Calculate", "Calculate", "Calculate", "Find Ratio", "Ratio Help", "Yes", "tiles"], 2000, one_box_and_nothing_behind
         )
-        self.click_until_hidden(self.program.find("OK", "push button", within=box), "the warning box closed")
+        self.click_until_hidden(self.program.find("OK", "push button", within=box), "the warning box closed", WARNING_TITLE)
         # The main window answers again once the box is gone.
         player.click("Find Ratio")
         desktop.wait_for(lambda: self.main_height() > height, what="the distance panel open")
@@ -120,7 +129,7 @@ class BurstsAfterCloseSample(desktop.DesktopTest):
                 # The sample window is kept between showings, and so is its button.
                 close = self.program.find("Close Sample", "push button")
                 desktop.wait_for(lambda: desktop.showing(close), what="the sample window")
-                close_at = desktop.centre(close)
+                close_at = placed_centre(self.program, close)
                 self.desktop.run(
                     ["xdotool", "mousemove", *map(str, close_at), "click", "1",
                      "mousemove", *map(str, view_at), "click", "1"]
@@ -135,7 +144,7 @@ class BurstsAfterCloseSample(desktop.DesktopTest):
                 self.desktop.key("7")
                 desktop.settle(0.2)
                 self.assertEqual(self.program.text(self.AXIS), "4", "the axis box took typing behind the sample")
-                self.program.click(close)
+                self.desktop.click(*placed_centre(self.program, close))
                 desktop.wait_for(lambda: not desktop.showing(close), what="the sample closed")
         print(f"{reopened} of 60 bursts showed the sample again")
         self.assertEqual(self.program.text("Distance to player capital"), "4.00")
