@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -47,6 +48,19 @@ sampleForm::sampleForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Framele
 
     // No border to drag, and a fixed size, so the user can neither move nor resize it.
     setFixedSize(TwipsSize(11190, 4755));
+}
+
+void sampleForm::showEvent(QShowEvent* event)
+{
+    // Placed by the program each time it opens, not left to the window manager: a borderless
+    // window that the manager places is not always told where it went, and Qt, and through it a
+    // screen reader's idea of where the map and its button are, would then take it to stand at
+    // the screen's corner.
+    if (QWidget* owner = parentWidget()) {
+        const QPoint ownerCentre = owner->mapToGlobal(owner->rect().center());
+        move(ownerCentre - rect().center());
+    }
+    QDialog::showEvent(event);
 }
 
 void sampleForm::Command1Click()

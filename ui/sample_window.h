@@ -14,6 +14,9 @@ public:
     // The owner is the window it opens centred on; owned, it also has no taskbar button.
     explicit sampleForm(QWidget* owner);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private slots:
     void Command1Click();
 
