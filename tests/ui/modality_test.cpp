@@ -56,14 +56,6 @@ void ToggleByAccessibility(QWidget* option)
     face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
 }
 
-// A click that goes through the window system, so that modality can stop it.
-void ClickThroughWindowSystem(QWidget* control)
-{
-    QWidget* window = control->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
-                      control->mapTo(window, control->rect().center()));
-}
-
 QList<QWidget*> VisibleModals()
 {
     QList<QWidget*> found;
@@ -200,8 +192,8 @@ private slots:
             QVERIFY(sample);
             QTest::mouseClick(sample->findChild<QPushButton*>("Command1"), Qt::LeftButton);
             QVERIFY(sample->isHidden());
-            ClickThroughWindowSystem(Control("Command3"));
-            ClickThroughWindowSystem(Control("CityCulture_0"));
+            Player::ClickThroughWindowSystem(Control("Command3"));
+            Player::ClickThroughWindowSystem(Control("CityCulture_0"));
             player->Box("tbxneswAI")->setFocus();
             QTest::keyClick(window->windowHandle(), Qt::Key_7);
             QCOMPARE(Text("tbxneswAI"), QStringLiteral("0"));

@@ -59,6 +59,14 @@ public:
         QTest::mouseClick(Control<QAbstractButton>(button), Qt::LeftButton);
     }
 
+    // A click that goes through the window system, so that a modal window can stop it.
+    static void ClickThroughWindowSystem(QWidget* control)
+    {
+        QWidget* window = control->window();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          control->mapTo(window, control->rect().center()));
+    }
+
     // Opens the tile list and clicks the row.
     void PickTiles(int row) const
     {

@@ -28,14 +28,6 @@ QList<Window*> Windows()
     return found;
 }
 
-// A click that goes through the window system, so that a modal window can block it.
-void ClickThroughWindowSystem(QWidget* control)
-{
-    QWidget* window = control->window();
-    const QPoint where = control->mapTo(window, control->rect().center());
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, where);
-}
-
 }  // namespace
 
 class WindowInterplayTest : public QObject {
@@ -246,9 +238,9 @@ private slots:
             auto* sample = qobject_cast<sampleForm*>(QApplication::activeModalWidget());
             QVERIFY(sample);
             QVERIFY(sample->isVisible());
-            ClickThroughWindowSystem(player->Control("CancelIt"));
-            ClickThroughWindowSystem(player->Control("CalcStat"));
-            ClickThroughWindowSystem(help->findChild<QPushButton*>("Command1"));
+            Player::ClickThroughWindowSystem(player->Control("CancelIt"));
+            Player::ClickThroughWindowSystem(player->Control("CalcStat"));
+            Player::ClickThroughWindowSystem(help->findChild<QPushButton*>("Command1"));
             QCoreApplication::processEvents();
             QCOMPARE(window->height(), cFlip::kTallHeight);
             QVERIFY(help->isVisible());
