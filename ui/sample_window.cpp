@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QWindow>
 
 namespace {
 
@@ -58,9 +59,33 @@ void sampleForm::showEvent(QShowEvent* event)
     // the screen's corner.
     if (QWidget* owner = parentWidget()) {
         const QPoint ownerCentre = owner->mapToGlobal(owner->rect().center());
-        move(ownerCentre - rect().center());
+        placedAt_ = ownerCentre - rect().center();
+        move(placedAt_);
+        placeToCheck_ = true;
+        // Its native window exists from the first showing on; installed again, a filter runs once.
+        windowHandle()->installEventFilter(this);
     }
     QDialog::showEvent(event);
+}
+
+bool sampleForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
+        ConfirmPlace();
+    return QDialog::eventFilter(watched, event);
+}
+
+void sampleForm::ConfirmPlace()
+{
+    // A window manager can grant a place asked for before the window was shown without saying
+    // so (openbox does), and Qt is then left with the place the manager's frame had before it
+    // moved: the screen's corner, where screen readers and magnifiers would look for the map.
+    // Asked again once the window is on the screen, the manager answers.
+    if (!placeToCheck_)
+        return;
+    placeToCheck_ = false;
+    if (mapToGlobal(QPoint(0, 0)) != placedAt_)
+        windowHandle()->setPosition(placedAt_);
 }
 
 void sampleForm::Command1Click()

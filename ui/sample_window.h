@@ -16,11 +16,18 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void Command1Click();
 
 private:
+    void ConfirmPlace();
+
     QLabel* Image1;
     QPushButton* Command1;
+
+    // Where this showing puts the window, and whether Qt's idea of it is still to be checked.
+    QPoint placedAt_;
+    bool placeToCheck_ = false;
 };

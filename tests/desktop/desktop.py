@@ -10,12 +10,14 @@ Run with Debian's python3, which has pyatspi: /usr/bin/python3.
 """
 
 import atexit
+import contextlib
 import os
 import shutil
 import signal
 import struct
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 
@@ -130,8 +132,10 @@ class Desktop:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
         # pyatspi reads the session and the display from our own environment.
         os.environ.update(self.env)
+        self.window_manager = None
         if window_manager:
-            self._processes.append(self._spawn(["openbox", "--sm-disable"]))
+            self.window_manager = self._spawn(["openbox", "--sm-disable"])
+            self._processes.append(self.window_manager)
             # Slow when many desktops start side by side.
             wait_for(self._window_manager_running, timeout=60, what="openbox")
         # Starts the accessibility bus and its registry before any program asks for them.
@@ -179,6 +183,12 @@ class Desktop:
         place = dict(line.split("=", 1) for line in self.run(["xdotool", "getmouselocation", "--shell"]).split())
         return int(place["X"]), int(place["Y"])
 
+    def active_window_place(self):
+        """Where the window that has the focus stands on the screen, as the X server has it."""
+        out = self.run(["xwininfo", "-id", self.run(["xdotool", "getactivewindow"]).strip()])
+        place = dict(line.strip().split(": ", 1) for line in out.splitlines() if ": " in line)
+        return int(place["Absolute upper-left X"]), int(place["Absolute upper-left Y"])
+
     def move(self, x, y):
         # --sync waits for the pointer to move, which never happens when it is there already.
         if self.pointer() != (x, y):
@@ -196,6 +206,27 @@ class Desktop:
             self.move(start[0] + (end[0] - start[0]) * step // steps, start[1] + (end[1] - start[1]) * step // steps)
             time.sleep(0.02)
         self.run(["xdotool", "mouseup", "1"])
+
+    @contextlib.contextmanager
+    def slow_window_manager(self, running=0.002, stopped=0.02):
+        """Within the block the window manager runs only a tenth of the time, in short spells, as on
+        a machine busy with other work: windows are placed, framed and moved a step at a time."""
+        done = threading.Event()
+
+        def throttle():
+            while not done.is_set():
+                self.window_manager.send_signal(signal.SIGSTOP)
+                time.sleep(stopped)
+                self.window_manager.send_signal(signal.SIGCONT)
+                time.sleep(running)
+
+        thread = threading.Thread(target=throttle)
+        thread.start()
+        try:
+            yield
+        finally:
+            done.set()
+            thread.join()
 
     def screenshot(self):
         return Screenshot(subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True).stdout)

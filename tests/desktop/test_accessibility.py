@@ -177,6 +177,29 @@ WALK = [
 
 
 @unittest.skipUnless(screen_reader.available(), "Orca is not installed")
+class SampleWindowPlace(desktop.DesktopTest):
+    """Screen readers and magnifiers show a window where the program says it stands. The sample
+    window places itself; a busy window manager must not leave the program believing it stands at
+    the screen's corner."""
+
+    def test_the_sample_is_told_where_it_stands_each_time_it_opens(self):
+        self.program.click(self.program.find("Find Ratio", "push button"))
+        view = self.program.find("View Sample", "push button")
+        desktop.wait_for(lambda: desktop.showing(view), what="the distance panel")
+        for showing in range(3):
+            with self.desktop.slow_window_manager():
+                self.program.click(view)
+                sample = self.program.window("Sample map")
+                self.program.wait_focus("Close Sample", "push button")
+            desktop.wait_for(
+                lambda: desktop.extents(sample)[:2] == self.desktop.active_window_place(),
+                what=f"the sample told where it stands, showing {showing}",
+            )
+            # Clicked where a reader says it is, its button answers.
+            self.program.click(self.program.find("Close Sample", "push button"))
+            desktop.wait_for(lambda: not desktop.showing(sample), what=f"the sample closed, showing {showing}")
+
+
 class ScreenReaderAnnouncements(desktop.DesktopTest):
     def setUp(self):
         # Orca first, so that it hears the program's window open.

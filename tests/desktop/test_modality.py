@@ -12,11 +12,14 @@ WARNING_TITLE = "Tarvosk II: Quennith"
 
 
 def placed_centre(program, node, window="Sample map"):
-    """Where to click a node of a window that has just been shown. Until the window system has
-    mapped the window, its place reads as the screen's corner, and a click there would land
-    elsewhere."""
+    """Where to click a node of a window that has just been shown (a modal one, so it has the
+    focus), once screen readers are told the place where the window really stands. Until then a
+    click at the place they are told would land elsewhere."""
     shown = program.window(window)
-    desktop.wait_for(lambda: desktop.extents(shown)[:2] != (0, 0), what=f"{window} placed")
+    desktop.wait_for(
+        lambda: desktop.extents(shown)[:2] == program.desktop.active_window_place(),
+        what=f"the place of {window!r} told as it stands on the screen",
+    )
     return desktop.centre(node)
 
 
@@ -123,29 +126,29 @@ class BurstsAfterCloseSample(desktop.DesktopTest):
         view_at = desktop.centre(view)
         axis_at = desktop.centre(player.box(self.AXIS))
         reopened = 0
+        # A failed burst ends the test: the next would start from a sample left open.
         for burst in range(60):
-            with self.subTest(burst=burst):
-                player.click("View Sample")
-                # The sample window is kept between showings, and so is its button.
-                close = self.program.find("Close Sample", "push button")
-                desktop.wait_for(lambda: desktop.showing(close), what="the sample window")
-                close_at = placed_centre(self.program, close)
-                self.desktop.run(
-                    ["xdotool", "mousemove", *map(str, close_at), "click", "1",
-                     "mousemove", *map(str, view_at), "click", "1"]
-                )
-                desktop.settle(0.3)
-                self.assertNotIn("Recursive call", self.program.output())
-                if not desktop.showing(close):
-                    continue
-                reopened += 1
-                # Shown again, it is modal again: a click and a key for the axis box reach nothing.
-                self.desktop.click(*axis_at)
-                self.desktop.key("7")
-                desktop.settle(0.2)
-                self.assertEqual(self.program.text(self.AXIS), "4", "the axis box took typing behind the sample")
-                self.desktop.click(*placed_centre(self.program, close))
-                desktop.wait_for(lambda: not desktop.showing(close), what="the sample closed")
+            player.click("View Sample")
+            # The sample window is kept between showings, and so is its button.
+            close = self.program.find("Close Sample", "push button")
+            desktop.wait_for(lambda: desktop.showing(close), what=f"the sample window, burst {burst}")
+            close_at = placed_centre(self.program, close)
+            self.desktop.run(
+                ["xdotool", "mousemove", *map(str, close_at), "click", "1",
+                 "mousemove", *map(str, view_at), "click", "1"]
+            )
+            desktop.settle(0.3)
+            self.assertNotIn("Recursive call", self.program.output(), f"burst {burst}")
+            if not desktop.showing(close):
+                continue
+            reopened += 1
+            # Shown again, it is modal again: a click and a key for the axis box reach nothing.
+            self.desktop.click(*axis_at)
+            self.desktop.key("7")
+            desktop.settle(0.2)
+            self.assertEqual(self.program.text(self.AXIS), "4", f"the axis box took typing behind the sample, burst {burst}")
+            self.desktop.click(*placed_centre(self.program, close))
+            desktop.wait_for(lambda: not desktop.showing(close), what=f"the sample closed, burst {burst}")
         print(f"{reopened} of 60 bursts showed the sample again")
         self.assertEqual(self.program.text("Distance to player capital"), "4.00")
 
