@@ -176,7 +176,6 @@ WALK = [
 ]
 
 
-@unittest.skipUnless(screen_reader.available(), "Orca is not installed")
 class SampleWindowPlace(desktop.DesktopTest):
     """Screen readers and magnifiers show a window where the program says it stands. The sample
     window places itself; a busy window manager must not leave the program believing it stands at
@@ -200,6 +199,7 @@ class SampleWindowPlace(desktop.DesktopTest):
             desktop.wait_for(lambda: not desktop.showing(sample), what=f"the sample closed, showing {showing}")
 
 
+@unittest.skipUnless(screen_reader.available(), "Orca is not installed")
 class ScreenReaderAnnouncements(desktop.DesktopTest):
     def setUp(self):
         # Orca first, so that it hears the program's window open.
