@@ -69,23 +69,13 @@ QStringList LabelTexts(QWidget* control)
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public MainWindowFixture {
     Q_OBJECT
 
-private:
-    cFlip* window = nullptr;
-    std::optional<Player> player;
+    // The panel's controls take the focus only while it is shown.
+    void Prepare() override { player->Click("cmdDistance"); }
 
 private slots:
-    void init()
-    {
-        QVERIFY(OpenMainWindow(window, player));
-        // The panel's controls take the focus only while it is shown.
-        player->Click("cmdDistance");
-    }
-
-    void cleanup() { CloseWindows(window, player); }
-
     void everyFocusableControlOfEveryWindowIsNamedAndInItsOwnWindow()
     {
         Form2 help;
