@@ -10,8 +10,8 @@
 #include "main_window_fixture.h"
 #include "player.h"
 #include "ui/banner_window.h"
+#include "ui/borderless_group.h"
 #include "ui/help_window.h"
-#include "ui/invisible_group.h"
 #include "ui/main_window.h"
 #include "ui/sample_window.h"
 
@@ -162,13 +162,13 @@ private slots:
     }
 
     // The group boxes are there for screen readers only: the window must look as without them.
-    void invisibleGroupDrawsOnlyItsControls()
+    void borderlessGroupDrawsOnlyItsControls()
     {
         QWidget plain;
         plain.resize(120, 40);
         auto* group = new QGroupBox(QStringLiteral("caption"), &plain);
         group->setGeometry(5, 5, 100, 30);
-        MakeInvisible(group);
+        MakeBorderless(group);
         const QImage empty = plain.grab().toImage();
         group->hide();
         QCOMPARE(plain.grab().toImage(), empty);
