@@ -534,7 +534,15 @@ def _tree_dump(deadline):
         lines.append("(cut short: the tree took too long to read)")
     except Exception as error:  # noqa: BLE001
         lines.append(f"(the desktop's tree could not be read: {error})")
+    if not lines:
+        lines.append("(no program on the accessibility bus)")
     return "\n".join(lines) + "\n"
+
+
+def new_test():
+    """Forgets the program of the test before, so that a failure shows only its own test's output."""
+    if _shared is not None:
+        _shared.last_program = None
 
 
 def leave_evidence(test):
@@ -549,19 +557,19 @@ def leave_evidence(test):
     try:
         data = subprocess.run(["xwd", "-root", "-silent"], env=_shared.env, capture_output=True, timeout=20, check=True).stdout
         try:
-            with open(os.path.join(folder, "screen.png"), "wb") as out:
-                out.write(Screenshot(data).png())
-        except ValueError:
-            with open(os.path.join(folder, "screen.xwd"), "wb") as out:
-                out.write(data)
+            picture, name = Screenshot(data).png(), "screen.png"
+        except ValueError:  # a depth the reader does not know: the X server's own form
+            picture, name = data, "screen.xwd"
+        with open(os.path.join(folder, name), "wb") as out:
+            out.write(picture)
     except (OSError, subprocess.SubprocessError) as error:
         with open(os.path.join(folder, "screen-missing.txt"), "w") as out:
             out.write(f"no screenshot: {error}\n")
     with open(os.path.join(folder, "accessibility-tree.txt"), "w") as out:
         out.write(_tree_dump(time.monotonic() + 30))
-    if _shared.last_program is not None:
-        with open(os.path.join(folder, "program.log"), "w") as out:
-            out.write(_shared.last_program.output())
+    program = _shared.last_program
+    with open(os.path.join(folder, "program.log"), "w") as out:
+        out.write("(the test started no program)\n" if program is None else program.output() or "(the program printed nothing)\n")
     if _shared.window_manager is not None:
         shutil.copy(_shared.window_manager_log, os.path.join(folder, "openbox.log"))
     print(f"\n{test.id()} failed: its screen, accessibility tree and logs are in {folder}", file=sys.stderr, flush=True)

@@ -15,20 +15,31 @@ import desktop
 SKIPPED = 77
 
 
+def leave_evidence(test):
+    try:
+        desktop.leave_evidence(test)
+    except Exception as error:  # noqa: BLE001 - the failure itself must still be reported
+        print(f"\n{test.id()}: what it saw could not be left behind: {error!r}", file=sys.stderr, flush=True)
+
+
 class EvidenceResult(unittest.TextTestResult):
-    """Called while the failed test's program still runs: before the test's tear-down."""
+    """Told of a failure while the test's program still runs, before the test's tear-down."""
+
+    def startTest(self, test):
+        desktop.new_test()
+        super().startTest(test)
 
     def addFailure(self, test, err):
-        desktop.leave_evidence(test)
+        leave_evidence(test)
         super().addFailure(test, err)
 
     def addError(self, test, err):
-        desktop.leave_evidence(test)
+        leave_evidence(test)
         super().addError(test, err)
 
     def addSubTest(self, test, subtest, err):
         if err is not None:
-            desktop.leave_evidence(subtest)
+            leave_evidence(subtest)
         super().addSubTest(test, subtest, err)
 
 
