@@ -550,6 +550,7 @@ def leave_evidence(test):
     tree, the program's output and the window manager's, in desktop-failures/ beside the build.
     Says where on the standard error."""
     if _shared is None:
+        print(f"\n{test.id()} failed before any X desktop of this suite started: nothing to leave", file=sys.stderr, flush=True)
         return
     folder = _evidence_folder(test)
     shutil.rmtree(folder, ignore_errors=True)
