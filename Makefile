@@ -1,13 +1,14 @@
-# The two commands a fresh Debian machine needs: `make run` and `make test`.
+# The two commands a fresh Debian machine needs: `make run` and `make test`. The build's settings
+# are CMake's presets (CMakePresets.json); BUILD moves the tree elsewhere.
 BUILD ?= build
 
-.PHONY: setup configure program build run display test bench package
+.PHONY: setup configure program build run display check test bench package
 
 setup:
 	@tools/setup.sh
 
 configure: setup
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --preset default -B $(BUILD)
 
 # Only the program; the tests, benchmarks and their helpers are built by `make test`.
 program: configure
@@ -29,8 +30,13 @@ display:
 	  exit 1; \
 	fi
 
+# The quick loop while working: the unit and offscreen window tests of the normal build, without
+# the real desktop, the soaks, the packaging and the sanitizer build.
+check: build
+	ctest --preset check --test-dir $(BUILD) -j$(shell nproc)
+
 test: setup
-	tools/test.sh
+	BUILD=$(BUILD) tools/test.sh
 
 bench: build
 	bench/peers.sh

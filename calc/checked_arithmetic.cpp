@@ -49,11 +49,6 @@ Result<std::int32_t> Multiply32(std::int32_t a, std::int32_t b)
     return Narrowed<std::int32_t>(std::int64_t{a} * b);
 }
 
-Result<double> RealAdd(double a, double b)
-{
-    return Checked(a + b, a, b);
-}
-
 Result<double> RealSubtract(double a, double b)
 {
     return Checked(a - b, a, b);

@@ -14,7 +14,6 @@ Result<std::int32_t> Multiply32(std::int32_t a, std::int32_t b);
 
 // Real steps: an overflow past the largest real is out of range, x / 0 is division by zero,
 // a step without a defined result (0 / 0, inf - inf, a NaN operand) is an invalid operation.
-Result<double> RealAdd(double a, double b);
 Result<double> RealSubtract(double a, double b);
 Result<double> RealMultiply(double a, double b);
 Result<double> RealDivide(double a, double b);

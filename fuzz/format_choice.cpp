@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "oracle_check.h"
+
 namespace fuzz {
 
 namespace {
@@ -38,6 +40,13 @@ std::optional<FormattedInput> SplitFuzzInput(const std::uint8_t* data, std::size
         return std::nullopt;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     return FormattedInput{ChooseNumberFormat(input.front()), input.substr(1)};
+}
+
+std::string DescribeInput(const FormattedInput& input)
+{
+    return "text " + DescribeText(input.text) + " with decimal " +
+           DescribeText(input.format.decimalSeparator) + " and thousands " +
+           DescribeText(input.format.thousandsSeparator);
 }
 
 }  // namespace fuzz

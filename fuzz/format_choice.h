@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "calc/number_format.h"
@@ -22,5 +23,8 @@ struct FormattedInput {
 
 // Nothing for an empty input.
 std::optional<FormattedInput> SplitFuzzInput(const std::uint8_t* data, std::size_t size);
+
+// The input as a broken oracle's details name it: its text and both separators, quoted.
+std::string DescribeInput(const FormattedInput& input);
 
 }  // namespace fuzz

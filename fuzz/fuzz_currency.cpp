@@ -94,22 +94,12 @@ void CheckCurrencyTextAndReal(Currency c, const calc::NumberFormat& format)
                  context + "; ParseReal of the text differs from CurrencyToReal");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void CheckConversions(const fuzz::TokenInput& input)
 {
-    const auto input = fuzz::SplitFuzzInput(data, size);
-    if (!input)
-        return 0;
-    const calc::NumberFormat& format = input->format;
-    const auto tokens = fuzz::SplitAtBlanks(input->text);
-    const auto token = [&](std::size_t i) {
-        return i < tokens.size() ? tokens[i] : std::string_view{};
-    };
-
-    const auto x = fuzz::ReadRealToken(token(0));
-    const auto n = fuzz::ReadIntegerToken<std::int16_t>(token(1));
-    const auto count = fuzz::ReadIntegerToken<std::int64_t>(token(2));
+    const calc::NumberFormat& format = input.format;
+    const auto x = fuzz::ReadRealToken(input.Token(0));
+    const auto n = fuzz::ReadIntegerToken<std::int16_t>(input.Token(1));
+    const auto count = fuzz::ReadIntegerToken<std::int64_t>(input.Token(2));
 
     if (x) {
         CheckToCurrency(*x);
@@ -131,5 +121,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "CurrencyFromInteger(" + fuzz::DescribeInteger(*n) + ") gave " + DescribeCount(value));
         CheckCurrencyTextAndReal(value, format);
     }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (const auto input = fuzz::SplitTokenInput(data, size))
+        CheckConversions(*input);
     return 0;
 }

@@ -128,27 +128,24 @@ void CheckIntegerText(std::int32_t n, const calc::NumberFormat& format)
                  context + ", which ParseInteger32 does not read back");
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void CheckTexts(const fuzz::TokenInput& input)
 {
-    const auto input = fuzz::SplitFuzzInput(data, size);
-    if (!input)
-        return 0;
-    const calc::NumberFormat& format = input->format;
-    const auto tokens = fuzz::SplitAtBlanks(input->text);
-    if (tokens.empty())
-        return 0;
-
-    if (const auto x = fuzz::ReadRealToken(tokens[0])) {
+    const calc::NumberFormat& format = input.format;
+    if (const auto x = fuzz::ReadRealToken(input.Token(0))) {
         CheckRealText(*x, format);
         CheckFixedTwoText(*x, format);
         // The low half of the real's bits, so that mutations of the real reach every int32 too.
         CheckIntegerText(static_cast<std::int32_t>(std::bit_cast<std::uint64_t>(*x)), format);
     }
-    if (tokens.size() > 1) {
-        if (const auto n = fuzz::ReadIntegerToken<std::int32_t>(tokens[1]))
-            CheckIntegerText(*n, format);
-    }
+    if (const auto n = fuzz::ReadIntegerToken<std::int32_t>(input.Token(1)))
+        CheckIntegerText(*n, format);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (const auto input = fuzz::SplitTokenInput(data, size))
+        CheckTexts(*input);
     return 0;
 }

@@ -76,21 +76,11 @@ bool SameOutcome(const Result<std::int64_t>& a, const Result<std::int64_t>& b)
     return a.ok() == b.ok() && (a.ok() ? a.value() == b.value() : a.error() == b.error());
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void CheckParses(const fuzz::FormattedInput& input)
 {
-    const auto input = fuzz::SplitFuzzInput(data, size);
-    if (!input)
-        return 0;
-    const calc::NumberFormat& format = input->format;
-    const std::string_view text = input->text;
+    const auto& [format, text] = input;
     const auto written = fuzz::ReadWrittenDecimal(text, format);
-    const auto context = [&] {
-        return "text " + fuzz::DescribeText(text) + " with decimal " +
-               fuzz::DescribeText(format.decimalSeparator) + " and thousands " +
-               fuzz::DescribeText(format.thousandsSeparator);
-    };
+    const auto context = [&] { return fuzz::DescribeInput(input); };
 
     const Result<std::int64_t> expected16 = ExpectedParse<std::int16_t>(written);
     const Result<std::int64_t> actual16 = Widened(calc::ParseInteger16(text, format));
@@ -110,5 +100,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  context() + ": IsInteger with bAllowLong false disagrees with ParseInteger16");
     FUZZ_REQUIRE(calc::IsNumericText(text, format) == written.has_value(),
                  context() + ": IsNumericText disagrees with the number syntax");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (const auto input = fuzz::SplitFuzzInput(data, size))
+        CheckParses(*input);
     return 0;
 }

@@ -22,21 +22,13 @@ namespace {
 constexpr std::int64_t kOverflowPlace = 310;
 constexpr std::int64_t kUnderflowPlace = -324;
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+void CheckParse(const fuzz::FormattedInput& input)
 {
-    const auto input = fuzz::SplitFuzzInput(data, size);
-    if (!input)
-        return 0;
-    const calc::NumberFormat& format = input->format;
-    const std::string_view text = input->text;
+    const auto& [format, text] = input;
     const auto written = fuzz::ReadWrittenDecimal(text, format);
     const calc::Result<double> parsed = calc::ParseReal(text, format);
     const auto context = [&] {
-        return "text " + fuzz::DescribeText(text) + " with decimal " +
-               fuzz::DescribeText(format.decimalSeparator) + " and thousands " +
-               fuzz::DescribeText(format.thousandsSeparator) + ": ParseReal gave " +
+        return fuzz::DescribeInput(input) + ": ParseReal gave " +
                (parsed                                          ? fuzz::DescribeReal(parsed.value())
                 : parsed.error() == calc::ErrorKind::NotANumber ? "not a number"
                                                                 : "another error");
@@ -47,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!written) {
         FUZZ_REQUIRE(!parsed && parsed.error() == calc::ErrorKind::NotANumber,
                      context() + ", expected not a number");
-        return 0;
+        return;
     }
 
     const std::int64_t place = written->LeadingDigitPlace();
@@ -55,18 +47,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(
             parsed && parsed.value() == 0 && std::signbit(parsed.value()) == written->negative,
             context() + ", expected a zero of the text's sign");
-        return 0;
+        return;
     }
     const bool pastLargest =
         place >= kOverflowPlace || fuzz::RoundsPastLargestReal(written->ToExact());
     if (pastLargest) {
         FUZZ_REQUIRE(!parsed && parsed.error() == calc::ErrorKind::OutOfRange,
                      context() + ", expected out of range");
-        return 0;
+        return;
     }
     FUZZ_REQUIRE(parsed && fuzz::RoundsToReal(written->ToExact(), parsed.value()),
                  context() + ", which is not the nearest real");
     FUZZ_REQUIRE(parsed.value() != 0 || std::signbit(parsed.value()) == written->negative,
                  context() + ", a zero of the wrong sign");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (const auto input = fuzz::SplitFuzzInput(data, size))
+        CheckParse(*input);
     return 0;
 }

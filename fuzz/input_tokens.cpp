@@ -1,5 +1,7 @@
 #include "input_tokens.h"
 
+#include "format_choice.h"
+
 namespace fuzz {
 
 std::vector<std::string_view> SplitAtBlanks(std::string_view text)
@@ -15,6 +17,14 @@ std::vector<std::string_view> SplitAtBlanks(std::string_view text)
         text.remove_prefix(end == std::string_view::npos ? text.size() : end);
     }
     return tokens;
+}
+
+std::optional<TokenInput> SplitTokenInput(const std::uint8_t* data, std::size_t size)
+{
+    const auto input = SplitFuzzInput(data, size);
+    if (!input)
+        return std::nullopt;
+    return TokenInput{input->format, SplitAtBlanks(input->text)};
 }
 
 std::optional<double> ReadRealToken(std::string_view token)

@@ -1,30 +1,45 @@
 #!/usr/bin/env bash
-# Builds the program and runs every test, the real-desktop suite among them; then builds the whole tree again with clang,
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs every test there, including a short
-# fixed-seed run of each fuzz target. Any sanitizer report fails its test.
-set -euo pipefail
+# Builds the program and runs every test, the real-desktop suite among them, in $BUILD (build/ by
+# default); then builds the whole tree again with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer in $BUILD-asan and runs every test there but the real-desktop suite,
+# including a short fixed-seed run of each fuzz target. Any sanitizer report fails its test. The
+# settings of both builds are CMake's presets "default" and "asan" (CMakePresets.json).
+#
+# Both halves run whatever the first one's outcome, and the command ends by naming what failed in
+# either; it fails when anything did.
+set -uo pipefail
 cd "$(dirname "$0")/.."
+BUILD=${BUILD:-build}
 export QT_QPA_PLATFORM=offscreen
 
-# A German locale (decimal comma) for the test that proves the C library's locale never reaches
-# the number conversions; made here so that no system locale has to be configured.
-mkdir -p build/locales
-[ -d build/locales/de_DE.UTF-8 ] || localedef -i de_DE -f UTF-8 build/locales/de_DE.UTF-8 || true
-export LOCPATH=$PWD/build/locales
+failed=()
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
-(cd build && ctest --output-on-failure -j"$(nproc)")
+# One half: configure, build and test one preset's tree.
+half() {
+  local preset=$1 tree=$2
+  if ! cmake --preset "$preset" -B "$tree" || ! cmake --build "$tree"; then
+    failed+=("$tree: the build failed")
+    return
+  fi
+  local log=$tree/Testing/Temporary/LastTestsFailed.log
+  rm -f "$log"
+  if ! ctest --preset "$preset" --test-dir "$tree" -j"$(nproc)"; then
+    if [ -s "$log" ]; then
+      # Lines of "number:name".
+      failed+=("$tree: $(cut -d: -f2- "$log" | paste -sd' ')")
+    else
+      failed+=("$tree: ctest failed")
+    fi
+  fi
+}
 
-# Debug keeps the assertions; -O1 keeps the sanitized tests and fuzz runs quick. Whichever
-# clang the system has: its sanitizer runtimes come with libclang-rt-dev.
-CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-  -DTARVOSK_SANITIZE=ON -DTARVOSK_FUZZ=ON
-cmake --build build-asan
-(
-  cd build-asan
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-  ctest --output-on-failure -j"$(nproc)"
-)
+half default "$BUILD"
+half asan "$BUILD-asan"
+
+if [ ${#failed[@]} -ne 0 ]; then
+  echo
+  echo "test.sh: failed:"
+  printf '  %s\n' "${failed[@]}"
+  exit 1
+fi
+echo "test.sh: every test passed in $BUILD and $BUILD-asan"

@@ -1,15 +1,14 @@
 #include "ui/main_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 
 #include "calc/cumulative_chance.h"
@@ -17,17 +16,18 @@
 #include "calc/number_text.h"
 #include "resources/pictures.h"
 #include "ui/banner_window.h"
+#include "ui/borderless_group.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
-#include "ui/invisible_group.h"
+#include "ui/hidden_box.h"
+#include "ui/keep_typed_tiles_unpicked.h"
 #include "ui/modal_display.h"
 #include "ui/number_settings.h"
+#include "ui/option_group.h"
 #include "ui/place_control.h"
 #include "ui/return_key.h"
 #include "ui/sample_window.h"
 #include "ui/twips.h"
-#include "ui/typed_tiles_filter.h"
-#include "ui/unseen_box.h"
 #include "ui/warning_box.h"
 
 namespace {
@@ -125,7 +125,7 @@ void cFlip::BuildEntries()
     Label17 = PlaceLabel(this, "Label17", QStringLiteral("Enemy city had more culture?"),
                          TwipsRect(120, 2640, 2175, 255));
     Frame5 = Place<QGroupBox>(this, "Frame5", TwipsRect(2400, 2640, 1335, 255));
-    MakeInvisible(Frame5);
+    MakeBorderless(Frame5);
     CityCulture = new QButtonGroup(this);
     CityCulture->setObjectName(QStringLiteral("CityCulture"));
     PlaceOption(Frame5, CityCulture, 0, QStringLiteral("Yes"), TwipsRect(0, 0, 615, 255));
@@ -168,7 +168,7 @@ void cFlip::BuildResults()
     // A box that blends into the window; typing the program's name word into it opens the
     // banner.
     Text8 = PlaceTextBox(this, "Text8", TwipsRect(360, 3600, 735, 285));
-    new UnseenBox(this, Text8);
+    new HiddenBox(this, Text8);
     // A click on its spot reaches it; Tab does not, since an unseen stop only swallows keys.
     Text8->setFocusPolicy(Qt::ClickFocus);
     connect(Text8, &QLineEdit::textChanged, this, &cFlip::Text8Change);
@@ -202,7 +202,7 @@ void cFlip::BuildCumulativeFrame()
 void cFlip::BuildDistancePanel()
 {
     ratioForm = Place<QGroupBox>(this, "ratioForm", TwipsRect(120, 5520, 4815, 3255));
-    MakeInvisible(ratioForm);
+    MakeBorderless(ratioForm);
     ratioForm->setEnabled(false);
 
     Label34 = PlaceLabel(ratioForm, "Label34", QStringLiteral("Distance to AI Capital"),

@@ -16,7 +16,6 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QScrollBar;
 
 class Form2;
@@ -36,8 +35,10 @@ class sampleForm;
 // distance/, which gives the panel's figures and, once both distances stand, the ratio that
 // is written into dRatio.
 //
-// The controls carry the names the game's players know them by, so a word on the ones
-// whose names say little is given where they are declared.
+// The windows and controls keep the names of the program's design (cFlip, Form2, CalcStat,
+// Label24), which are also their object names: one name finds a control in the design, the
+// code and the tests. Many of those names say nothing of what the control is, so a word on
+// those is given where they are declared. ui/README.md tells which file holds which behaviour.
 class cFlip : public QWidget {
     Q_OBJECT
 

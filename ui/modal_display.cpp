@@ -1,6 +1,5 @@
 #include "ui/modal_display.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -90,17 +89,4 @@ bool ShowModal(QDialog& dialog)
 bool BlockedByModal(const QWidget* widget)
 {
     return shownModal && widget != shownModal && !shownModal->isAncestorOf(widget);
-}
-
-void ShowOption(QButtonGroup& group, int id)
-{
-    if (QAbstractButton* option = group.button(id)) {
-        option->setChecked(true);
-        return;
-    }
-    // An exclusive group keeps one option checked; none is checked only while it is not.
-    group.setExclusive(false);
-    for (QAbstractButton* option : group.buttons())
-        option->setChecked(false);
-    group.setExclusive(true);
 }

@@ -84,12 +84,10 @@ TEST(CheckedArithmeticTest, RealStepsReportOverflowDivisionByZeroAndInvalidOpera
         double b;
         Result<double> result;
     } rows[] = {
-        {"RealAdd", RealAdd, 0.1, 0.2, 0.1 + 0.2},
-        {"RealAdd", RealAdd, kLargest, kLargest, kOutOfRange},
-        {"RealAdd", RealAdd, INFINITY, -INFINITY, kInvalid},
-        {"RealAdd", RealAdd, NAN, 1, kInvalid},
         {"RealSubtract", RealSubtract, 1, 3, -2.0},
         {"RealSubtract", RealSubtract, -kLargest, kLargest, kOutOfRange},
+        {"RealSubtract", RealSubtract, INFINITY, INFINITY, kInvalid},
+        {"RealSubtract", RealSubtract, NAN, 1, kInvalid},
         {"RealMultiply", RealMultiply, -2.5, 4, -10.0},
         {"RealMultiply", RealMultiply, 1e200, 1e200, kOutOfRange},
         // Underflow is ordinary rounding.

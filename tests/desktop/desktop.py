@@ -12,17 +12,22 @@ Run with Debian's python3, which has pyatspi: /usr/bin/python3.
 import atexit
 import contextlib
 import os
+import re
 import shutil
 import signal
 import struct
 import subprocess
+import sys
 import tempfile
 import threading
 import time
 import unittest
+import zlib
 
 # The program under test, from CTest.
 PROGRAM = os.environ.get("TARVOSK_PROGRAM", "build/tarvosk")
+# Where a failed test leaves what it saw: beside the build.
+FAILURES = os.path.join(os.path.dirname(os.path.abspath(PROGRAM)), "desktop-failures")
 
 _pyatspi = None
 
@@ -37,8 +42,17 @@ def atspi():
     return _pyatspi
 
 
+def _desktop_changing(error):
+    """Whether an error is the desktop changing under a probe: a node of the accessibility tree
+    gone with its window, an X tool asked about a window that has just closed."""
+    from gi.repository import GLib  # noqa: PLC0415
+
+    return isinstance(error, (GLib.Error, subprocess.CalledProcessError))
+
+
 def wait_for(probe, timeout=10.0, what="condition"):
-    """Polls probe() until it returns something true, and returns that."""
+    """Polls probe() until it returns something true, and returns that. An error of the probe's
+    own (a mistake in it, a failed check) ends the wait at once."""
     deadline = time.monotonic() + timeout
     last_error = None
     while True:
@@ -46,7 +60,9 @@ def wait_for(probe, timeout=10.0, what="condition"):
             value = probe()
             if value:
                 return value
-        except Exception as error:  # the tree changes under us while windows come and go
+        except Exception as error:
+            if not _desktop_changing(error):
+                raise
             last_error = error
         if time.monotonic() > deadline:
             raise AssertionError(f"timed out waiting for {what}" + (f" ({last_error})" if last_error else ""))
@@ -94,6 +110,22 @@ class Screenshot:
         """Every pixel of a rectangle, row by row."""
         return [self.pixel(x + i, y + j) for j in range(height) for i in range(width)]
 
+    def png(self):
+        """The screen as a PNG file's bytes (8-bit RGB), for a person to look at."""
+        red, green, blue = (2, 1, 0) if self._little else (self._bpp - 3, self._bpp - 2, self._bpp - 1)
+        rows = bytearray()
+        for y in range(self.height):
+            line = self._pixels[y * self._stride : y * self._stride + self.width * self._bpp]
+            row = bytearray(self.width * 3)
+            row[0::3], row[1::3], row[2::3] = line[red :: self._bpp], line[green :: self._bpp], line[blue :: self._bpp]
+            rows += b"\0" + row
+
+        def chunk(kind, body):
+            return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows))) + chunk(b"IEND", b"")
+
 
 class Desktop:
     """Xvfb, openbox, a D-Bus session and the accessibility bus, for one test process."""
@@ -101,6 +133,8 @@ class Desktop:
     def __init__(self, size="1024x768", window_manager=True):
         self.home = tempfile.mkdtemp(prefix="tarvosk-desktop-")
         self._processes = []
+        # The last program started here, whose output a failed test leaves behind.
+        self.last_program = None
         try:
             self._start(size, window_manager)
         except BaseException:
@@ -134,7 +168,11 @@ class Desktop:
         os.environ.update(self.env)
         self.window_manager = None
         if window_manager:
-            self.window_manager = self._spawn(["openbox", "--sm-disable"])
+            self.window_manager_log = os.path.join(self.home, "openbox.log")
+            with open(self.window_manager_log, "w") as log:
+                self.window_manager = subprocess.Popen(
+                    ["openbox", "--sm-disable"], env=self.env, stdout=log, stderr=subprocess.STDOUT
+                )
             self._processes.append(self.window_manager)
             # Slow when many desktops start side by side.
             wait_for(self._window_manager_running, timeout=60, what="openbox")
@@ -162,9 +200,6 @@ class Desktop:
     def _window_manager_running(self):
         out = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
         return "window id" in out
-
-    def _spawn(self, argv, env=None):
-        return subprocess.Popen(argv, env=env or self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def run(self, argv, check=True):
         done = subprocess.run(argv, env=self.env, capture_output=True, text=True, check=check)
@@ -257,6 +292,7 @@ class Program:
         # A file, not a pipe: a program that writes much must never block on it.
         self.log = tempfile.TemporaryFile(mode="w+")
         self.process = subprocess.Popen([os.path.abspath(program)], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        desktop.last_program = self
         self.app = wait_for(self._find_app, timeout=20, what="the program on the accessibility bus")
         # Every question goes to the program itself: a cached state can lag behind the screen.
         self.app.set_cache_mask(atspi().Atspi.Cache.NONE)
@@ -288,7 +324,7 @@ class Program:
         node = self._found.get(key)
         if node is not None and _still_named(node, name):
             return node
-        node = wait_for(lambda: self._matches(within, name, role)[index], timeout=timeout, what=f"{role} {name!r}")
+        node = wait_for(lambda: next(iter(self._matches(within, name, role)[index:]), None), timeout=timeout, what=f"{role} {name!r}")
         self._found[key] = node
         return node
 
@@ -451,6 +487,93 @@ def shared_desktop():
         _shared = Desktop()
         atexit.register(_shared.close)
     return _shared
+
+
+def _evidence_folder(test):
+    """desktop-failures/Class.test_name, "Class.test_name (keys=...)" for a subtest."""
+    name = re.sub(r"^\w+\.", "", test.id())
+    return os.path.join(FAILURES, re.sub(r"[^\w.=,()+-]+", "_", name)[:200])
+
+
+def clear_evidence(class_name):
+    """Removes what the class's tests left when they failed before."""
+    if os.path.isdir(FAILURES):
+        for folder in os.listdir(FAILURES):
+            if folder.startswith(class_name + "."):
+                shutil.rmtree(os.path.join(FAILURES, folder), ignore_errors=True)
+
+
+def _tree_dump(deadline):
+    """The accessibility tree of every program on the desktop, a node a line, indented by depth."""
+    lines = []
+
+    def dump(node, depth):
+        if time.monotonic() > deadline:
+            raise TimeoutError
+        try:
+            states = [atspi().stateToString(s) for s in node.getState().getStates()]
+            line = f"{role_of(node)} {node.name!r} [{' '.join(states)}]"
+            with contextlib.suppress(Exception):
+                line += " at {} {} {}x{}".format(*extents(node))
+            with contextlib.suppress(Exception):
+                line += f" text {text_of(node)!r}"
+            lines.append("  " * depth + line)
+            children = list(node)
+        except Exception as error:  # noqa: BLE001 - a node that went away mid-dump, say so and go on
+            lines.append("  " * depth + f"(unreadable: {error})")
+            return
+        for child in children:
+            if child is not None:
+                dump(child, depth + 1)
+
+    try:
+        for app in atspi().Registry.getDesktop(0):
+            if app is not None:
+                dump(app, 0)
+    except TimeoutError:
+        lines.append("(cut short: the tree took too long to read)")
+    except Exception as error:  # noqa: BLE001
+        lines.append(f"(the desktop's tree could not be read: {error})")
+    if not lines:
+        lines.append("(no program on the accessibility bus)")
+    return "\n".join(lines) + "\n"
+
+
+def new_test():
+    """Forgets the program of the test before, so that a failure shows only its own test's output."""
+    if _shared is not None:
+        _shared.last_program = None
+
+
+def leave_evidence(test):
+    """Leaves what a failed test saw, while its program still runs: the screen, the accessibility
+    tree, the program's output and the window manager's, in desktop-failures/ beside the build.
+    Says where on the standard error."""
+    if _shared is None:
+        print(f"\n{test.id()} failed before any X desktop of this suite started: nothing to leave", file=sys.stderr, flush=True)
+        return
+    folder = _evidence_folder(test)
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    try:
+        data = subprocess.run(["xwd", "-root", "-silent"], env=_shared.env, capture_output=True, timeout=20, check=True).stdout
+        try:
+            picture, name = Screenshot(data).png(), "screen.png"
+        except ValueError:  # a depth the reader does not know: the X server's own form
+            picture, name = data, "screen.xwd"
+        with open(os.path.join(folder, name), "wb") as out:
+            out.write(picture)
+    except (OSError, subprocess.SubprocessError) as error:
+        with open(os.path.join(folder, "screen-missing.txt"), "w") as out:
+            out.write(f"no screenshot: {error}\n")
+    with open(os.path.join(folder, "accessibility-tree.txt"), "w") as out:
+        out.write(_tree_dump(time.monotonic() + 30))
+    program = _shared.last_program
+    with open(os.path.join(folder, "program.log"), "w") as out:
+        out.write("(the test started no program)\n" if program is None else program.output() or "(the program printed nothing)\n")
+    if _shared.window_manager is not None:
+        shutil.copy(_shared.window_manager_log, os.path.join(folder, "openbox.log"))
+    print(f"\n{test.id()} failed: its screen, accessibility tree and logs are in {folder}", file=sys.stderr, flush=True)
 
 
 class DesktopTest(unittest.TestCase):

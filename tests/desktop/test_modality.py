@@ -150,6 +150,8 @@ class BurstsAfterCloseSample(desktop.DesktopTest):
             self.desktop.click(*placed_centre(self.program, close))
             desktop.wait_for(lambda: not desktop.showing(close), what=f"the sample closed, burst {burst}")
         print(f"{reopened} of 60 bursts showed the sample again")
+        # Without one, the check that the shown sample holds the main window off never ran.
+        self.assertGreater(reopened, 0, "no burst showed the sample again")
         self.assertEqual(self.program.text("Distance to player capital"), "4.00")
 
 

@@ -10,8 +10,8 @@
 #include "main_window_fixture.h"
 #include "player.h"
 #include "ui/banner_window.h"
+#include "ui/borderless_group.h"
 #include "ui/help_window.h"
-#include "ui/invisible_group.h"
 #include "ui/main_window.h"
 #include "ui/sample_window.h"
 
@@ -69,23 +69,13 @@ QStringList LabelTexts(QWidget* control)
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public MainWindowFixture {
     Q_OBJECT
 
-private:
-    cFlip* window = nullptr;
-    std::optional<Player> player;
+    // The panel's controls take the focus only while it is shown.
+    void Prepare() override { player->Click("cmdDistance"); }
 
 private slots:
-    void init()
-    {
-        QVERIFY(OpenMainWindow(window, player));
-        // The panel's controls take the focus only while it is shown.
-        player->Click("cmdDistance");
-    }
-
-    void cleanup() { CloseWindows(window, player); }
-
     void everyFocusableControlOfEveryWindowIsNamedAndInItsOwnWindow()
     {
         Form2 help;
@@ -172,13 +162,13 @@ private slots:
     }
 
     // The group boxes are there for screen readers only: the window must look as without them.
-    void invisibleGroupDrawsOnlyItsControls()
+    void borderlessGroupDrawsOnlyItsControls()
     {
         QWidget plain;
         plain.resize(120, 40);
         auto* group = new QGroupBox(QStringLiteral("caption"), &plain);
         group->setGeometry(5, 5, 100, 30);
-        MakeInvisible(group);
+        MakeBorderless(group);
         const QImage empty = plain.grab().toImage();
         group->hide();
         QCOMPARE(plain.grab().toImage(), empty);

@@ -2,34 +2,26 @@
 
 #include <optional>
 
-#include <QApplication>
-#include <QLocale>
-#include <QTest>
+#include <QObject>
 
-#include "ui/banner_window.h"
-#include "ui/help_window.h"
-#include "ui/main_window.h"
 #include "player.h"
+#include "ui/main_window.h"
 
-// Each window test starts from a fresh main window in the C locale, shown and active, with a
-// player at it. Answers whether it became the active window.
-[[nodiscard]] inline bool OpenMainWindow(cFlip*& window, std::optional<Player>& player)
-{
-    QLocale::setDefault(QLocale::c());
-    window = new cFlip;
-    player.emplace(window);
-    window->show();
-    return QTest::qWaitForWindowActive(window);
-}
+// The window tests' fixture: each test starts from a fresh main window in the C locale, shown and
+// active, with a player at it, and ends with every window it opened gone.
+class MainWindowFixture : public QObject {
+    Q_OBJECT
 
-// Ends a test's windows: the main window, and the help and banner windows, which have no owner
-// and may outlive it when a test closed them from the title bar and opened them again.
-inline void CloseWindows(cFlip*& window, std::optional<Player>& player)
-{
-    player.reset();
-    delete window;
-    window = nullptr;
-    for (QWidget* topLevel : QApplication::topLevelWidgets())
-        if (qobject_cast<Form2*>(topLevel) || qobject_cast<Form3*>(topLevel))
-            delete topLevel;
-}
+protected:
+    cFlip* window = nullptr;
+    std::optional<Player> player;
+
+    // What every test of a class starts from once the window is shown (the panel open, say).
+    virtual void Prepare() {}
+
+protected slots:
+    // The program's own font, as it sets it before its first window.
+    void initTestCase();
+    void init();
+    void cleanup();
+};

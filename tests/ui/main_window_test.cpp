@@ -18,18 +18,13 @@
 
 #include "main_window_fixture.h"
 #include "player.h"
-#include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    cFlip* window = nullptr;
-
-    std::optional<Player> player;
-
     template <class T = QWidget>
     T* Control(const char* name) const
     {
@@ -66,11 +61,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { QApplication::setFont(DialogFont()); }
-
-    void init() { QVERIFY(OpenMainWindow(window, player)); }
-    void cleanup() { CloseWindows(window, player); }
-
     void freshWindow()
     {
         QCOMPARE(window->windowTitle(), QStringLiteral("Tarvosk II - Quennith v1.01"));

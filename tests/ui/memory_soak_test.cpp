@@ -15,7 +15,6 @@
 #include "main_window_fixture.h"
 #include "player.h"
 #include "ui/banner_window.h"
-#include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/sample_window.h"
@@ -49,7 +48,7 @@ Window* Shown()
 
 }  // namespace
 
-class MemorySoakTest : public QObject {
+class MemorySoakTest : public MainWindowFixture {
     Q_OBJECT
 
 public:
@@ -57,8 +56,8 @@ public:
     Q_ENUM(Showing)
 
 private:
-    cFlip* window = nullptr;
-    std::optional<Player> player;
+    // The distance panel holds View Sample.
+    void Prepare() override { player->Click("cmdDistance"); }
 
     // Opens the modal window that opener opens and closes it with its own button.
     void ShowAndClose(const char* opener, const char* closer)
@@ -127,17 +126,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { QApplication::setFont(DialogFont()); }
-
-    void init()
-    {
-        QVERIFY(OpenMainWindow(window, player));
-        // The distance panel holds View Sample.
-        player->Click("cmdDistance");
-    }
-
-    void cleanup() { CloseWindows(window, player); }
-
     void residentMemoryStaysFlat_data()
     {
         QTest::addColumn<Showing>("showing");

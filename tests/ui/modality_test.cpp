@@ -67,15 +67,14 @@ QList<QWidget*> VisibleModals()
 
 }  // namespace
 
-class ModalityTest : public QObject {
+class ModalityTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    cFlip* window = nullptr;
-    std::optional<Player> player;
-
     // The modal windows that presses opened over the one shown.
     QStringList openedOverModal;
+
+    void Prepare() override { openedOverModal.clear(); }
 
     QWidget* Control(const char* name) const { return player->Control(name); }
     void Press(const char* name) { PressByAccessibility(Control(name), openedOverModal); }
@@ -116,14 +115,6 @@ private slots:
         QApplication::setFont(DialogFont());
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Recursive call")));
     }
-
-    void init()
-    {
-        openedOverModal.clear();
-        QVERIFY(OpenMainWindow(window, player));
-    }
-
-    void cleanup() { CloseWindows(window, player); }
 
     void pressesBehindTheWarningOpenNoSecondBox()
     {

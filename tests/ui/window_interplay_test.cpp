@@ -10,7 +10,6 @@
 #include "main_window_fixture.h"
 #include "player.h"
 #include "ui/banner_window.h"
-#include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/sample_window.h"
@@ -30,13 +29,10 @@ QList<Window*> Windows()
 
 }  // namespace
 
-class WindowInterplayTest : public QObject {
+class WindowInterplayTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    cFlip* window = nullptr;
-    std::optional<Player> player;
-
     QLineEdit* Box(const char* name) const { return player->Box(name); }
     QString Text(const char* name) const { return Box(name)->text(); }
 
@@ -45,11 +41,6 @@ private:
     void TypeBanner(const QString& text) { Player::Type(Box("Text8"), text); }
 
 private slots:
-    void initTestCase() { QApplication::setFont(DialogFont()); }
-
-    void init() { QVERIFY(OpenMainWindow(window, player)); }
-    void cleanup() { CloseWindows(window, player); }
-
     void findRatioAndDone()
     {
         auto* panel = player->Control("ratioForm");

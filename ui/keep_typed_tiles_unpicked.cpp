@@ -1,4 +1,4 @@
-#include "ui/typed_tiles_filter.h"
+#include "ui/keep_typed_tiles_unpicked.h"
 
 #include <QComboBox>
 #include <QEvent>

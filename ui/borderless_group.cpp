@@ -1,4 +1,4 @@
-#include "ui/invisible_group.h"
+#include "ui/borderless_group.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -16,7 +16,7 @@ protected:
 
 }  // namespace
 
-void MakeInvisible(QGroupBox* group)
+void MakeBorderless(QGroupBox* group)
 {
     new DropOwnPainting(group);
 }

@@ -11,9 +11,9 @@ class QWidget;
 // A desktop may switch its colour scheme while the program runs, and a platform theme may then
 // set its palette on each widget in turn, so both the window's and the box's changes are
 // watched.
-class UnseenBox : public QObject {
+class HiddenBox : public QObject {
 public:
-    UnseenBox(QWidget* window, QLineEdit* box);
+    HiddenBox(QWidget* window, QLineEdit* box);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,4 +1,4 @@
-#include "ui/unseen_box.h"
+#include "ui/hidden_box.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -44,7 +44,7 @@ QPalette UnseenPalette(const QPalette& face)
 
 }  // namespace
 
-UnseenBox::UnseenBox(QWidget* window, QLineEdit* box) : QObject(box), window_(window), box_(box)
+HiddenBox::HiddenBox(QWidget* window, QLineEdit* box) : QObject(box), window_(window), box_(box)
 {
     box_->setFrame(false);
     box_->setCursor(Qt::ArrowCursor);
@@ -61,7 +61,7 @@ UnseenBox::UnseenBox(QWidget* window, QLineEdit* box) : QObject(box), window_(wi
     box_->installEventFilter(this);
 }
 
-bool UnseenBox::eventFilter(QObject* watched, QEvent* event)
+bool HiddenBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
         FollowFace();
@@ -69,7 +69,7 @@ bool UnseenBox::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Setting a palette equal to the current one sends no change event, so this settles at once.
-void UnseenBox::FollowFace()
+void HiddenBox::FollowFace()
 {
     window_->setPalette(FacePalette(window_->palette()));
     box_->setPalette(UnseenPalette(window_->palette()));
