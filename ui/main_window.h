@@ -18,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QShowEvent;
 
 class Form2;
 class Form3;
@@ -55,6 +56,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void AItileClick(int index);
@@ -74,6 +77,7 @@ private slots:
     void Text8Change();
 
 private:
+    void KeepOnScreen(const QPoint& place, const QList<QRect>& areas);
     void BuildEntries();
     void BuildResults();
     void BuildCumulativeFrame();
@@ -156,4 +160,5 @@ private:
     QPointer<Form3> bannerWindow_;
     sampleForm* sampleWindow_ = nullptr;
     WarningBox* warningBox_ = nullptr;
+    bool startPlaceChecked_ = false;
 };
