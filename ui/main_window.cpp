@@ -557,9 +557,7 @@ void cFlip::Command1Click()
 {
     if (!helpWindow_)
         helpWindow_ = new Form2;
-    helpWindow_->show();
-    helpWindow_->raise();
-    helpWindow_->activateWindow();
+    helpWindow_->ShowInFront();
 }
 
 void cFlip::Command3Click()

@@ -224,6 +224,23 @@ class HelpWindowPlace(KeyTest):
         desktop.wait_for(self.help_shown, what="a new help window")
         self.assertEqual(desktop.extents(self.help_window())[2:], (width, height))
 
+    def test_ratio_help_brings_back_a_help_window_put_out_of_view(self):
+        self.player.click("Ratio Help")
+        self.program.window(HELP_TITLE)
+        self.program.wait_focus("Close", "push button")
+        window_id = desktop.wait_for(lambda: self.desktop.window_ids(HELP_TITLE), what="the help window mapped")[0]
+        placed = self.desktop.frame(window_id)
+        here = self.desktop.run(["xdotool", "get_desktop"]).strip()
+        # Minimised, or sent to another virtual desktop, as from the window menu or a pager.
+        for put_away in (["windowminimize", window_id], ["set_desktop_for_window", window_id, "1"]):
+            self.desktop.run(["xdotool", *put_away])
+            desktop.wait_for(lambda: not self.desktop.window_ids(HELP_TITLE), what=f"the help window gone ({put_away[0]})")
+            self.player.click("Ratio Help")
+            shown = desktop.wait_for(lambda: self.desktop.window_ids(HELP_TITLE), what=f"the help window back ({put_away[0]})")
+            self.program.wait_focus("Close", "push button")
+            self.assertEqual(self.desktop.run(["xdotool", "get_desktop_for_window", shown[0]]).strip(), here)
+            self.assertEqual(self.desktop.frame(shown[0]), placed, f"back from {put_away[0]}")
+
 
 if __name__ == "__main__":
     unittest.main()
