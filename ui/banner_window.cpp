@@ -30,6 +30,8 @@ Form3::Form3()
     setWindowIcon(pictures::GlobeIcon());
     setFont(DialogFont());
     setAttribute(Qt::WA_DeleteOnClose);
+    // It opens while the user types into the main window, and must not take the keys that follow.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAccessibleDescription(
         QStringLiteral("Five copies of a little figure: a dark blue ball with a yellow band and "
                        "two eye slits across its head, two sword hilts behind its shoulders."));

@@ -573,7 +573,7 @@ void cFlip::Text8Change()
         return;
     if (!bannerWindow_)
         bannerWindow_ = new Form3;
+    // Shown without taking the focus: the user goes on typing into the main window.
     bannerWindow_->show();
     bannerWindow_->raise();
-    bannerWindow_->activateWindow();
 }
