@@ -257,12 +257,13 @@ class HelpWindowPlace(KeyTest):
         # Minimised, or sent to another virtual desktop, as from the window menu or a pager.
         for put_away in (["windowminimize", window_id], ["set_desktop_for_window", window_id, "1"]):
             self.desktop.run(["xdotool", *put_away])
-            desktop.wait_for(lambda: not self.desktop.window_ids(HELP_TITLE), what=f"the help window gone ({put_away[0]})")
+            how = put_away[0]
+            desktop.wait_for(lambda: not self.desktop.window_ids(HELP_TITLE), what=f"the help window gone ({how})")
             self.player.click("Ratio Help")
-            shown = desktop.wait_for(lambda: self.desktop.window_ids(HELP_TITLE), what=f"the help window back ({put_away[0]})")
+            shown = desktop.wait_for(lambda: self.desktop.window_ids(HELP_TITLE), what=f"the help window back ({how})")
             self.program.wait_focus("Close", "push button")
             self.assertEqual(self.desktop.run(["xdotool", "get_desktop_for_window", shown[0]]).strip(), here)
-            self.assertEqual(self.desktop.frame(shown[0]), placed, f"back from {put_away[0]}")
+            self.assertEqual(self.desktop.frame(shown[0]), placed, f"back from {how}")
 
 
 if __name__ == "__main__":

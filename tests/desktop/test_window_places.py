@@ -115,7 +115,9 @@ class WindowPlaces(desktop.DesktopTest):
         view = self.program.find("View Sample", "push button")
         desktop.wait_for(lambda: desktop.showing(view), what="the distance panel")
         main_id = self.desktop.window_ids(desktop.MAIN_TITLE)[0]
-        area = desktop.wait_for(lambda: self.area_at(*self.desktop.frame(main_id)[:2]), what="the main window on a screen")
+        area = desktop.wait_for(
+            lambda: self.area_at(*self.desktop.frame(main_id)[:2]), what="the main window on a screen"
+        )
         _, _, width, height = self.desktop.frame(main_id)
         left, top, area_width, area_height = area
         # At start, then moved (as with xdotool) to the free area's right and left edges.
@@ -145,7 +147,9 @@ class WindowPlaces(desktop.DesktopTest):
             clipped = placed[:2] + (min(placed[2], area[2]), min(placed[3], area[3]))
             self.assertTrue(inside(clipped, area), f"the sample {placed} past {area}, the main window at {where}")
             close = self.program.find("Close Sample", "push button")
-            self.assertTrue(inside(desktop.extents(close), area), f"Close Sample past {area}, the main window at {where}")
+            self.assertTrue(
+                inside(desktop.extents(close), area), f"Close Sample past {area}, the main window at {where}"
+            )
             main = desktop.extents(self.program.main)
             centred = (main[0] + main[2] // 2 - placed[2] // 2, main[1] + main[3] // 2 - placed[3] // 2)
             if inside(centred + placed[2:], area):
@@ -163,7 +167,9 @@ class WindowPlaces(desktop.DesktopTest):
             self.player.click("Calculate")
             box = self.player.warning()
             ok = self.program.find("OK", "push button", within=box)
-            frame = desktop.wait_for(lambda: self.desktop.frame(self.desktop.window_ids(WARNING_TITLE)[0]), what="the warning's frame")
+            frame = desktop.wait_for(
+                lambda: self.desktop.frame(self.desktop.window_ids(WARNING_TITLE)[0]), what="the warning's frame"
+            )
             self.assertTrue(inside(frame, area), f"a warning for {length} letters {frame} past {area}")
             self.assertTrue(inside(desktop.extents(ok), area), f"OK of a warning for {length} letters past {area}")
             self.program.click(ok)

@@ -20,8 +20,8 @@ private slots:
         const QRect screen1024(0, 0, 1024, 768);
         QTest::newRow("fits where it stands")
             << QRect(QPoint(360, 27), shortFrame) << QList{screen1024} << QPoint(360, 27);
-        QTest::newRow("touching every edge") << QRect(0, 0, 1024, 768) << QList{screen1024}
-                                             << QPoint(0, 0);
+        QTest::newRow("touching every edge")
+            << QRect(0, 0, 1024, 768) << QList{screen1024} << QPoint(0, 0);
         QTest::newRow("past the right edge of 640 x 480")
             << QRect(QPoint(360, 27), shortFrame) << QList{QRect(0, 0, 640, 480)}
             << QPoint(296, 27);
@@ -36,8 +36,7 @@ private slots:
             << QRect(QPoint(-10, -10), shortFrame) << QList{QRect(64, 0, 960, 768)}
             << QPoint(64, 0);
         QTest::newRow("taller than the screen: its title bar at the top")
-            << QRect(QPoint(360, 27), tallFrame) << QList{QRect(0, 0, 800, 600)}
-            << QPoint(360, 0);
+            << QRect(QPoint(360, 27), tallFrame) << QList{QRect(0, 0, 800, 600)} << QPoint(360, 0);
         QTest::newRow("larger both ways: its top left corner on the screen")
             << QRect(QPoint(-50, 200), QSize(746, 317)) << QList{QRect(0, 0, 640, 240)}
             << QPoint(0, 0);
