@@ -28,6 +28,12 @@ packages=(
   openbox
   xdotool
   x11-utils
+  # The desktop suite's screens: xrandr lays out the monitors of Xorg's dummy driver, which Xvfb
+  # cannot make; a panel's strut is set through python3-xlib.
+  x11-xserver-utils
+  xserver-xorg-core
+  xserver-xorg-video-dummy
+  python3-xlib
   x11-apps
   time
   dbus-daemon

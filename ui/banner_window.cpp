@@ -5,6 +5,7 @@
 #include "ui/place_control.h"
 #include "ui/twips.h"
 
+#include <QAccessibleWidget>
 #include <QImageReader>
 #include <QLabel>
 #include <QPalette>
@@ -20,16 +21,33 @@ QLabel* MakeFigure(QWidget* parent, const char* name, int left, const QPixmap& f
     return image;
 }
 
+// Shown without taking the focus, the banner would open unannounced: screen readers speak a
+// window as it is activated. As a notification, they speak its name and description when it shows.
+QAccessibleInterface* MakeBannerAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("Form3") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    return nullptr;
+}
+
 }  // namespace
 
 Form3::Form3()
 {
+    // Once for the program; the factory answers for the banner alone.
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(MakeBannerAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setWindowTitle(QStringLiteral("Culture. Assimilate this, Tarvosk!"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(pictures::GlobeIcon());
     setFont(DialogFont());
     setAttribute(Qt::WA_DeleteOnClose);
+    // It opens while the user types into the main window, and must not take the keys that follow.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setAccessibleDescription(
         QStringLiteral("Five copies of a little figure: a dark blue ball with a yellow band and "
                        "two eye slits across its head, two sword hilts behind its shoulders."));

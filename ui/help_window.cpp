@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -77,6 +78,21 @@ Form2::Form2()
 
     // Only the first size; the user may resize, the controls stay where they are.
     resize(TwipsSize(4830, 4110));
+}
+
+void Form2::ShowInFront()
+{
+    // A window that the user minimised, or left on another virtual desktop, is not on the screen,
+    // and raising it would leave it there. Hidden and shown again, without the minimised state, it
+    // comes back on the desktop in view; moved to where it stands, it comes back there.
+    if (isVisible() && !windowHandle()->isExposed()) {
+        move(pos());
+        hide();
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 void Form2::keyPressEvent(QKeyEvent* event)

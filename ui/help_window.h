@@ -14,6 +14,9 @@ class Form2 : public QWidget {
 public:
     Form2();
 
+    // Shows the window where it was, in front and with the focus, also when it was minimised.
+    void ShowInFront();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 
 #include "calc/cumulative_chance.h"
 #include "calc/entry_check.h"
@@ -27,12 +29,16 @@
 #include "ui/place_control.h"
 #include "ui/return_key.h"
 #include "ui/sample_window.h"
+#include "ui/screen_fit.h"
 #include "ui/twips.h"
 #include "ui/warning_box.h"
 
 namespace {
 
 const QString kBannerWord = QStringLiteral("Tarvosk");
+
+// Where the client area's top left corner stands at start, wherever the window fits there.
+const QPoint kStartPlace(361, 47);
 
 QString FromUtf8(const std::string& text)
 {
@@ -72,8 +78,8 @@ cFlip::cFlip(QWidget* parent)
     SetCaptionBuddies();
     SetGroupDescriptions();
 
-    setGeometry(361, 47, kWidth, kShortHeight);
     setFixedSize(kWidth, kShortHeight);
+    KeepOnScreen(kStartPlace, AvailableAreas());
     Normal->setFocus();
 }
 
@@ -82,6 +88,35 @@ cFlip::~cFlip()
     // The help and banner windows have no owner; they go with the program.
     delete helpWindow_.data();
     delete bannerWindow_.data();
+}
+
+void cFlip::showEvent(QShowEvent* event)
+{
+    // Before the first showing the window manager's frame is only estimated; once it is on the
+    // screen, the start place is checked again with the frame it has.
+    if (!startPlaceChecked_)
+        windowHandle()->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+bool cFlip::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed() && !startPlaceChecked_) {
+        startPlaceChecked_ = true;
+        windowHandle()->removeEventFilter(this);
+        KeepOnScreen(kStartPlace, AvailableAreas());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The client area at place, or as near to it as keeps the window with its frame inside one of
+// the areas.
+void cFlip::KeepOnScreen(const QPoint& place, const QList<QRect>& areas)
+{
+    const QMargins frame = FrameMargins(this);
+    const QPoint framePlace = FitFrame(QRect(place, size()).marginsAdded(frame), areas);
+    setGeometry(QRect(framePlace + QPoint(frame.left(), frame.top()), size()));
 }
 
 void cFlip::BuildEntries()
@@ -445,6 +480,8 @@ void cFlip::cmdDistanceClick()
 {
     ratioForm->setEnabled(true);
     setFixedSize(kWidth, kTallHeight);
+    // Taller, it may reach past the lower edge of its screen.
+    KeepOnScreen(geometry().topLeft(), {screen()->availableGeometry()});
     tbxnwseAI->setFocus(Qt::OtherFocusReason);
 }
 
@@ -520,9 +557,7 @@ void cFlip::Command1Click()
 {
     if (!helpWindow_)
         helpWindow_ = new Form2;
-    helpWindow_->show();
-    helpWindow_->raise();
-    helpWindow_->activateWindow();
+    helpWindow_->ShowInFront();
 }
 
 void cFlip::Command3Click()
@@ -538,7 +573,7 @@ void cFlip::Text8Change()
         return;
     if (!bannerWindow_)
         bannerWindow_ = new Form3;
+    // Shown without taking the focus: the user goes on typing into the main window.
     bannerWindow_->show();
     bannerWindow_->raise();
-    bannerWindow_->activateWindow();
 }

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class QShowEvent;
 
 class Form2;
 class Form3;
@@ -56,6 +57,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void AItileClick(int index);
@@ -75,6 +78,7 @@ private slots:
     void Text8Change();
 
 private:
+    void KeepOnScreen(const QPoint& place, const QList<QRect>& areas);
     void BuildEntries();
     void BuildResults();
     void BuildCumulativeFrame();
@@ -157,4 +161,5 @@ private:
     QPointer<Form3> bannerWindow_;
     sampleForm* sampleWindow_ = nullptr;
     WarningBox* warningBox_ = nullptr;
+    bool startPlaceChecked_ = false;
 };

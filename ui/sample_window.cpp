@@ -3,11 +3,13 @@
 #include "resources/pictures.h"
 #include "ui/fonts.h"
 #include "ui/place_control.h"
+#include "ui/screen_fit.h"
 #include "ui/twips.h"
 
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
 
@@ -56,10 +58,12 @@ void sampleForm::showEvent(QShowEvent* event)
     // Placed by the program each time it opens, not left to the window manager: a borderless
     // window that the manager places is not always told where it went, and Qt, and through it a
     // screen reader's idea of where the map and its button are, would then take it to stand at
-    // the screen's corner.
+    // the screen's corner. Centred on the owner, but never past the edge of the owner's screen:
+    // the user cannot move it.
     if (QWidget* owner = parentWidget()) {
         const QPoint ownerCentre = owner->mapToGlobal(owner->rect().center());
-        placedAt_ = ownerCentre - rect().center();
+        placedAt_ = FitFrame(QRect(ownerCentre - rect().center(), size()),
+                             {owner->screen()->availableGeometry()});
         move(placedAt_);
         placeToCheck_ = true;
         // Its native window exists from the first showing on; installed again, a filter runs once.

@@ -9,19 +9,9 @@
 
 #include "ui/fonts.h"
 #include "ui/modal_display.h"
+#include "ui/screen_fit.h"
 
 namespace {
-
-// Room for the window manager's frame, which is not known before the box is mapped: a title bar
-// above, a border on the other sides.
-QMargins FrameAround(const QWidget* window)
-{
-    const int border =
-        2 * window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, window);
-    return {border,
-            window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) + border,
-            border, border};
-}
 
 // The widest a message box makes its text, as Qt's own message box reckons it.
 int WidestText(const QRect& area)
@@ -61,20 +51,39 @@ WarningBox::WarningBox(QWidget* owner)
 bool WarningBox::Warn(const QString& message)
 {
     setText(message);
-    const bool fits = FitsLabel(message);
-    if (!fits)
-        longMessage_->setPlainText(message);
-    label_->setVisible(fits);
-    longMessage_->setVisible(!fits);
+    ShowInLabel(FitsLabel(message));
     return ShowModal(*this);
 }
 
 void WarningBox::showEvent(QShowEvent* event)
 {
-    // The message box sizes itself to its label here.
+    // The message box sizes itself to its label here, wrapping it narrower than the widest a
+    // message box may be: only now is it known whether the label fits the screen.
     QMessageBox::showEvent(event);
+    if (label_ && label_->isVisibleTo(this) && !FitsScreen()) {
+        ShowInLabel(false);
+        // The text field takes the label's place in the layout before the box is sized to it.
+        layout()->activate();
+    }
     if (longMessage_->isVisibleTo(this))
         FitLongMessage();
+}
+
+void WarningBox::ShowInLabel(bool inLabel)
+{
+    longMessage_->setPlainText(inLabel ? QString() : text());
+    if (label_)
+        label_->setVisible(inLabel);
+    longMessage_->setVisible(!inLabel);
+}
+
+// Whether the box, as the message box has sized it, stands with its frame inside the screen's
+// free area.
+bool WarningBox::FitsScreen() const
+{
+    const QSize area = screen()->availableGeometry().size();
+    const QSize framed = size().grownBy(FrameMargins(this));
+    return framed.width() <= area.width() && framed.height() <= area.height();
 }
 
 bool WarningBox::event(QEvent* event)
@@ -95,8 +104,9 @@ void WarningBox::hideEvent(QHideEvent* event)
         owner->activateWindow();
 }
 
-// Whether the label shows the whole message inside the screen's free area: it breaks lines only
-// between words, and the box's icon and OK button take room too.
+// Whether the label may show the whole message inside the screen's free area, measured at the
+// widest a message box makes its text: a message that does not fit so never fits. The label breaks
+// lines only between words, and the box's icon and OK button take room too.
 bool WarningBox::FitsLabel(const QString& message) const
 {
     if (!label_ || !layout())
@@ -105,7 +115,7 @@ bool WarningBox::FitsLabel(const QString& message) const
     const int widest = WidestText(area);
     const QRect text = label_->fontMetrics().boundingRect(QRect(0, 0, widest, area.height() * 4),
                                                           Qt::TextWordWrap, message);
-    const QMargins frame = FrameAround(this);
+    const QMargins frame = FrameMargins(this);
     const int others = layout()->totalMinimumSize().height() + frame.top() + frame.bottom();
     return text.width() <= widest && text.height() + others <= area.height();
 }
@@ -114,7 +124,7 @@ bool WarningBox::FitsLabel(const QString& message) const
 // inside that area, centred on the owner where it can be.
 void WarningBox::FitLongMessage()
 {
-    const QRect area = screen()->availableGeometry().marginsRemoved(FrameAround(this));
+    const QRect area = screen()->availableGeometry().marginsRemoved(FrameMargins(this));
     const int chrome = width() - longMessage_->width();
     const int boxWidth = qMin(area.width(), WidestText(area) + chrome);
     const int textWidth = boxWidth - chrome - longMessage_->frameWidth() * 2 -

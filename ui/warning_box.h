@@ -25,7 +25,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void ShowInLabel(bool inLabel);
     bool FitsLabel(const QString& message) const;
+    bool FitsScreen() const;
     void FitLongMessage();
 
     QLabel* label_;

@@ -130,21 +130,21 @@ class Screenshot:
 class Desktop:
     """Xvfb, openbox, a D-Bus session and the accessibility bus, for one test process."""
 
-    def __init__(self, size="1024x768", window_manager=True):
+    def __init__(self, size="1024x768", window_manager=True, monitors=None):
         self.home = tempfile.mkdtemp(prefix="tarvosk-desktop-")
         self._processes = []
         # The last program started here, whose output a failed test leaves behind.
         self.last_program = None
         try:
-            self._start(size, window_manager)
+            self._start(size, window_manager, monitors)
         except BaseException:
             # The servers hold the test's output open: left running, CTest would wait for them
             # until its timeout instead of reporting the failure.
             self.close()
             raise
 
-    def _start(self, size, window_manager):
-        self.display = self._start_x(size)
+    def _start(self, size, window_manager, monitors):
+        self.display = self._start_monitors(monitors) if monitors else self._start_x(size)
         runtime = os.path.join(self.home, "runtime")
         os.makedirs(runtime, mode=0o700)
         self.env = {
@@ -166,6 +166,8 @@ class Desktop:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
         # pyatspi reads the session and the display from our own environment.
         os.environ.update(self.env)
+        if monitors:
+            self._lay_out_monitors(monitors)
         self.window_manager = None
         if window_manager:
             self.window_manager_log = os.path.join(self.home, "openbox.log")
@@ -180,10 +182,44 @@ class Desktop:
         wait_for(lambda: atspi().Registry.getDesktop(0) is not None, timeout=60, what="accessibility bus")
 
     def _start_x(self, size):
+        return self._start_server(["Xvfb", "-screen", "0", size + "x24"])
+
+    def _start_monitors(self, monitors):
+        """Xorg with its dummy video driver, whose outputs, unlike Xvfb's one screen, make monitors
+        that programs see apart. Monitors are (width, height, x, y)."""
+        width = max(w + x for w, h, x, y in monitors)
+        height = max(h + y for w, h, x, y in monitors)
+        config = os.path.join(self.home, "xorg.conf")
+        with open(config, "w") as out:
+            out.write(
+                'Section "Device"\n Identifier "dummy"\n Driver "dummy"\n VideoRam 256000\nEndSection\n'
+                'Section "Monitor"\n Identifier "monitor"\n HorizSync 5.0-1000.0\n VertRefresh 5.0-200.0\n'
+                "EndSection\n"
+                'Section "Screen"\n Identifier "screen"\n Device "dummy"\n Monitor "monitor"\n'
+                ' DefaultDepth 24\n SubSection "Display"\n  Depth 24\n'
+                f"  Virtual {width} {height}\n EndSubSection\nEndSection\n"
+            )
+        return self._start_server(
+            ["Xorg", "-config", config, "-logfile", os.path.join(self.home, "xorg.log"), "-noreset",
+             "-sharevts", "-novtswitch"]
+        )
+
+    def _lay_out_monitors(self, monitors):
+        layout = []
+        for number, (width, height, x, y) in enumerate(monitors):
+            output = f"DUMMY{number}"
+            if number > 0:
+                # Only the first output is connected; the others take a mode of the server's list.
+                self.run(["xrandr", "--addmode", output, f"{width}x{height}"])
+            layout += ["--output", output, "--mode", f"{width}x{height}", "--pos", f"{x}x{y}"]
+        self.run(["xrandr", *layout])
+
+    def _start_server(self, argv):
         read_end, write_end = os.pipe()
         server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
+            [*argv, "-displayfd", str(write_end), "-nolisten", "tcp"],
             pass_fds=[write_end],
+            stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL,
         )
         os.close(write_end)
@@ -192,7 +228,7 @@ class Desktop:
         while not number.endswith(b"\n"):
             chunk = os.read(read_end, 16)
             if not chunk:
-                raise RuntimeError("Xvfb did not start")
+                raise RuntimeError(f"{argv[0]} did not start")
             number += chunk
         os.close(read_end)
         return ":" + number.decode().strip()
@@ -223,6 +259,31 @@ class Desktop:
         out = self.run(["xwininfo", "-id", self.run(["xdotool", "getactivewindow"]).strip()])
         place = dict(line.strip().split(": ", 1) for line in out.splitlines() if ": " in line)
         return int(place["Absolute upper-left X"]), int(place["Absolute upper-left Y"])
+
+    def window_ids(self, title):
+        """The X windows on the screen with this title."""
+        pattern = "^" + re.escape(title) + "$"
+        return self.run(["xdotool", "search", "--onlyvisible", "--name", pattern], check=False).split()
+
+    def frame(self, window_id):
+        """(x, y, width, height) of a window with the window manager's frame around it."""
+        out = self.run(["xwininfo", "-id", window_id])
+        place = dict(line.strip().split(": ", 1) for line in out.splitlines() if ": " in line)
+        extents = self.run(["xprop", "-id", window_id, "_NET_FRAME_EXTENTS"]).split("=")[-1]
+        left, right, top, bottom = (int(n) for n in extents.split(","))
+        x, y = int(place["Absolute upper-left X"]), int(place["Absolute upper-left Y"])
+        return x - left, y - top, int(place["Width"]) + left + right, int(place["Height"]) + top + bottom
+
+    def add_panel(self, height):
+        """A panel along the top of the screen, which the window manager keeps windows off."""
+        panel = os.path.join(os.path.dirname(os.path.abspath(__file__)), "panel.py")
+        self._processes.append(self._spawn([sys.executable, panel, str(height)]))
+        wait_for(lambda: self.work_area()[1] == height, what="the panel's strut in the work area")
+
+    def work_area(self):
+        """The desktop's free area as the window manager tells it: (x, y, width, height)."""
+        out = self.run(["xprop", "-root", "_NET_WORKAREA"]).split("=")[-1]
+        return tuple(int(n) for n in out.split(",")[:4])
 
     def move(self, x, y):
         # --sync waits for the pointer to move, which never happens when it is there already.
@@ -480,12 +541,16 @@ def describe(node):
 _shared = None
 
 
-def shared_desktop():
-    """The test process's one desktop: pyatspi stays bound to the first accessibility bus it met."""
+def shared_desktop(size="1024x768", monitors=None):
+    """The test process's one desktop: pyatspi stays bound to the first accessibility bus it met,
+    so every class of a process asks for the same screen."""
     global _shared
     if _shared is None:
-        _shared = Desktop()
+        _shared = Desktop(size, monitors=monitors)
+        _shared.screen = (size, monitors)
         atexit.register(_shared.close)
+    elif _shared.screen != (size, monitors):
+        raise RuntimeError(f"this process's desktop is {_shared.screen}: run a class of another screen on its own")
     return _shared
 
 
@@ -581,10 +646,13 @@ class DesktopTest(unittest.TestCase):
 
     locale = "C"
     extra_env = {}
+    # The X screen, or monitors (width, height, x, y) side by side on one.
+    screen = "1024x768"
+    monitors = None
 
     @classmethod
     def setUpClass(cls):
-        cls.desktop = shared_desktop()
+        cls.desktop = shared_desktop(cls.screen, cls.monitors)
 
     def setUp(self):
         self.program = self.desktop.start(self.locale, self.extra_env)

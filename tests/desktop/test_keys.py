@@ -30,6 +30,7 @@ PANEL_BOXES = [
 ]
 
 HELP_TITLE = "Distance Ratio Help"
+BANNER_TITLE = "Culture. Assimilate this, Tarvosk!"
 
 
 class KeyTest(desktop.DesktopTest):
@@ -192,7 +193,29 @@ class HiddenBox(KeyTest):
         x, y, width, height = self.hidden_box_extents()
         self.desktop.click(x + width // 2, y + height // 2)
         self.desktop.type("Tarvosk")
-        self.program.window("Culture. Assimilate this, Tarvosk!")
+        self.program.window(BANNER_TITLE)
+
+    def test_keys_typed_after_the_banner_opens_stay_in_the_hidden_box(self):
+        x, y, width, height = self.hidden_box_extents()
+        self.desktop.click(x + width // 2, y + height // 2)
+        box = self.program.wait_focus("Hidden box", "text")
+        main_place = self.desktop.active_window_place()
+        self.desktop.type("Tarvosk")
+        self.program.window(BANNER_TITLE)
+        # Given the window manager the time to hand the banner the focus, were it asked to.
+        desktop.settle(1.0)
+        self.desktop.type("Quennith")
+        self.program.wait_text("Hidden box", "TarvoskQuennith")
+        # Shown again by a change that ends in the word: the keys after it stay here too.
+        self.keys(*["BackSpace"] * 9)
+        self.program.wait_text("Hidden box", "Tarvos")
+        self.desktop.type("k")
+        desktop.settle(1.0)
+        self.desktop.type("II")
+        self.program.wait_text("Hidden box", "TarvoskII")
+        self.assertEqual(len([w for w in self.program.windows() if w.name == BANNER_TITLE]), 1)
+        self.assertEqual(self.program.focused(), box)
+        self.assertEqual(self.desktop.active_window_place(), main_place)
 
 
 class HelpWindowPlace(KeyTest):
@@ -223,6 +246,24 @@ class HelpWindowPlace(KeyTest):
         self.player.click("Ratio Help")
         desktop.wait_for(self.help_shown, what="a new help window")
         self.assertEqual(desktop.extents(self.help_window())[2:], (width, height))
+
+    def test_ratio_help_brings_back_a_help_window_put_out_of_view(self):
+        self.player.click("Ratio Help")
+        self.program.window(HELP_TITLE)
+        self.program.wait_focus("Close", "push button")
+        window_id = desktop.wait_for(lambda: self.desktop.window_ids(HELP_TITLE), what="the help window mapped")[0]
+        placed = self.desktop.frame(window_id)
+        here = self.desktop.run(["xdotool", "get_desktop"]).strip()
+        # Minimised, or sent to another virtual desktop, as from the window menu or a pager.
+        for put_away in (["windowminimize", window_id], ["set_desktop_for_window", window_id, "1"]):
+            self.desktop.run(["xdotool", *put_away])
+            how = put_away[0]
+            desktop.wait_for(lambda: not self.desktop.window_ids(HELP_TITLE), what=f"the help window gone ({how})")
+            self.player.click("Ratio Help")
+            shown = desktop.wait_for(lambda: self.desktop.window_ids(HELP_TITLE), what=f"the help window back ({how})")
+            self.program.wait_focus("Close", "push button")
+            self.assertEqual(self.desktop.run(["xdotool", "get_desktop_for_window", shown[0]]).strip(), here)
+            self.assertEqual(self.desktop.frame(shown[0]), placed, f"back from {how}")
 
 
 if __name__ == "__main__":

@@ -209,6 +209,10 @@ private slots:
         QTest::newRow("longest entry, no blank") << QString(32767, 'x') << true;
         QTest::newRow("longest entry of words") << QStringLiteral("word ").repeated(6553) << true;
         QTest::newRow("one long word") << QString(300, 'x') << true;
+        // On the offscreen 800 x 800 screen: tall enough only at the narrower width at which the
+        // box wraps it, about half the screen's.
+        QTest::newRow("words that fit the screen's width, not the box's")
+            << QStringLiteral("word ").repeated(700) << true;
     }
 
     // Also after a long message, so that the one box comes back to its plain label.
