@@ -231,9 +231,10 @@ class Desktop:
     def screenshot(self):
         return Screenshot(subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True).stdout)
 
-    def start(self, locale="C", extra_env=None, program=PROGRAM):
-        """Starts the program in this desktop and waits for its main window."""
-        return Program(self, locale, extra_env or {}, program)
+    def start(self, locale="C", extra_env=None, program=PROGRAM, stderr=subprocess.STDOUT):
+        """Starts the program in this desktop and waits for its main window; its standard error
+        goes with its output unless stderr names another file."""
+        return Program(self, locale, extra_env or {}, program, stderr)
 
     def close(self):
         for process in reversed(self._processes):
@@ -247,7 +248,7 @@ MAIN_TITLE = "Tarvosk II - Quennith v1.01"
 class Program:
     """One run of the program, seen through its accessibility tree."""
 
-    def __init__(self, desktop, locale, extra_env, program):
+    def __init__(self, desktop, locale, extra_env, program, stderr=subprocess.STDOUT):
         self.desktop = desktop
         env = dict(desktop.env, LC_ALL=locale, LANG=locale, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         # Compiled locales of the test command's own, where it made them.
@@ -256,7 +257,7 @@ class Program:
         env.update(extra_env)
         # A file, not a pipe: a program that writes much must never block on it.
         self.log = tempfile.TemporaryFile(mode="w+")
-        self.process = subprocess.Popen([os.path.abspath(program)], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.process = subprocess.Popen([os.path.abspath(program)], env=env, stdout=self.log, stderr=stderr)
         self.app = wait_for(self._find_app, timeout=20, what="the program on the accessibility bus")
         # Every question goes to the program itself: a cached state can lag behind the screen.
         self.app.set_cache_mask(atspi().Atspi.Cache.NONE)
