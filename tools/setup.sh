@@ -27,6 +27,8 @@ packages=(
   xauth
   openbox
   xdotool
+  # setxkbmap: the keypad tests switch the keyboard layout
+  x11-xkb-utils
   x11-utils
   x11-apps
   time

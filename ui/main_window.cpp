@@ -20,6 +20,7 @@
 #include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/invisible_group.h"
+#include "ui/keypad_decimal_key.h"
 #include "ui/modal_display.h"
 #include "ui/number_settings.h"
 #include "ui/place_control.h"
@@ -71,6 +72,7 @@ cFlip::cFlip(QWidget* parent)
     SetAccessibleNames();
     SetCaptionBuddies();
     SetGroupDescriptions();
+    SetKeypadDecimalKeys();
 
     setGeometry(361, 47, kWidth, kShortHeight);
     setFixedSize(kWidth, kShortHeight);
@@ -289,6 +291,14 @@ void cFlip::SetTabOrder()
                                    Text8};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
+
+// Every box a figure can be typed into; the distances and the panel's ratio are only shown.
+void cFlip::SetKeypadDecimalKeys()
+{
+    for (QLineEdit* box : {Normal, Resister, AICulture, YourCulture, Garrisons, dRatio, PercentBox,
+                           TroopBox, nFlip, tbxnwseAI, tbxneswAI, tbxnwse, tbxnesw})
+        new KeypadDecimalKey(box);
 }
 
 void cFlip::SetAccessibleNames()

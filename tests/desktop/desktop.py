@@ -12,6 +12,7 @@ Run with Debian's python3, which has pyatspi: /usr/bin/python3.
 import atexit
 import contextlib
 import os
+import re
 import shutil
 import signal
 import struct
@@ -177,6 +178,26 @@ class Desktop:
 
     def type(self, text):
         self.run(["xdotool", "type", "--delay", "15", "--", text])
+
+    def keyboard_layout(self, layout):
+        """Switches the X server's keyboard to an XKB layout ("fr", "ara", "de") with Num Lock on,
+        as a keyboard with a numeric keypad is used."""
+        self.run(["setxkbmap", layout])
+
+        def num_lock_on():
+            return re.search(r"Num Lock:\s+on", self.run(["xset", "q"])) is not None
+
+        if not num_lock_on():
+            self.key("Num_Lock")
+        wait_for(num_lock_on, what="Num Lock on")
+
+    # The numeric keypad by key code (the evdev codes of setxkbmap's keymaps): the layout, not
+    # xdotool, decides what each key types, as on a real keyboard.
+    _KEYPAD_CODES = {"7": 79, "8": 80, "9": 81, "4": 83, "5": 84, "6": 85, "1": 87, "2": 88, "3": 89, "0": 90, ".": 91}
+
+    def keypad(self, keys):
+        """Presses keypad keys in turn: digits, and "." for the keypad's decimal key."""
+        self.key(*(str(self._KEYPAD_CODES[k]) for k in keys))
 
     def pointer(self):
         """Where the mouse pointer is, (x, y)."""

@@ -1,0 +1,96 @@
+"""The numeric keypad in the number boxes, under keyboard layouts whose decimal key types
+another separator than the program's locale reads."""
+
+import unittest
+
+import desktop
+from player import Player
+
+NUMBER_BOXES = [
+    "Non-Resisting Foreigners",
+    "Resisting Foreigners",
+    "Total AI Culture",
+    "Your Total Culture",
+    "Garrisoned Units",
+    "Distance Ratio",
+    "Flip Risk Percentage",
+    "Required Garrison",
+    "Cumulative Flip Chance",
+]
+PANEL_BOXES = [
+    "AI capital NW/SE axis",
+    "AI capital NE/SW axis",
+    "Player capital NW/SE axis",
+    "Player capital NE/SW axis",
+]
+
+
+class KeypadDecimalKey(desktop.DesktopTest):
+    """French layout (the keypad types "."), French locale (decimal comma)."""
+
+    layout = "fr"
+    locale = "fr_FR.UTF-8"
+    separator = ","
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.desktop.keyboard_layout(cls.layout)
+
+    def keypad_into(self, player, box, keys):
+        self.program.click(player.box(box))
+        self.program.wait_focus(box, "text")
+        self.desktop.key("ctrl+a")
+        self.desktop.keypad(keys)
+
+    def test_decimal_key_types_the_locales_separator_in_every_number_box(self):
+        player = Player(self, self.program)
+        player.click("Find Ratio")
+        for box in NUMBER_BOXES + PANEL_BOXES:
+            with self.subTest(box=box):
+                self.keypad_into(player, box, "1.5")
+                self.program.wait_text(box, "1" + self.separator + "5")
+
+    def test_worked_example_typed_on_the_keypad(self):
+        player = Player(self, self.program)
+        for box, keys in [
+            ("Non-Resisting Foreigners", "3"),
+            ("Resisting Foreigners", "1"),
+            ("Total AI Culture", "1200"),
+            ("Your Total Culture", "800"),
+            ("Garrisoned Units", "2"),
+            ("Distance Ratio", "0.26"),
+        ]:
+            self.keypad_into(player, box, keys)
+            self.program.wait_text(box, keys.replace(".", self.separator))
+        player.pick_tiles(4)
+        player.click("Calculate")
+        player.wait_results("2" + self.separator + "2115", "13" + self.separator + "5")
+
+
+class KeypadDecimalKeyArabic(KeypadDecimalKey):
+    """Arabic layout (the keypad types "."), Egyptian Arabic locale (decimal U+066B)."""
+
+    layout = "ara"
+    locale = "ar_EG.UTF-8"
+    separator = "\u066b"
+
+
+class KeypadDecimalKeyGermanOnUsKeyboard(KeypadDecimalKey):
+    """US layout (the keypad types "."), German locale (decimal comma)."""
+
+    layout = "us"
+    locale = "de_DE.UTF-8"
+    separator = ","
+
+
+class KeypadDecimalKeyPointLocaleOnGermanKeyboard(KeypadDecimalKey):
+    """German layout (the keypad types ","), the C locale (decimal point)."""
+
+    layout = "de"
+    locale = "C"
+    separator = "."
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,33 @@
+#include "ui/keypad_decimal_key.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "ui/number_settings.h"
+
+KeypadDecimalKey::KeypadDecimalKey(QLineEdit* box) : QObject(box)
+{
+    box->installEventFilter(this);
+}
+
+bool KeypadDecimalKey::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // With Num Lock off the key is Delete, which stays as it is.
+    const bool decimalKey = key->modifiers().testFlag(Qt::KeypadModifier) &&
+                            (key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma);
+    const QString separator = QString::fromStdString(UserNumberFormat().decimalSeparator);
+    if (!decimalKey || key->text() == separator)
+        return false;
+    // The same key press with the locale's separator as its text, so that the box handles it as
+    // any typed character (read-only, undo, selection replaced); it passes this filter unchanged.
+    QKeyEvent typed(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                    key->nativeVirtualKey(), key->nativeModifiers(), separator, key->isAutoRepeat(),
+                    key->count(), key->device());
+    QCoreApplication::sendEvent(watched, &typed);
+    event->setAccepted(typed.isAccepted());
+    return true;
+}
