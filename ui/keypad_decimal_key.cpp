@@ -16,9 +16,13 @@ bool KeypadDecimalKey::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    // With Num Lock off the key is Delete, which stays as it is.
-    const bool decimalKey = key->modifiers().testFlag(Qt::KeypadModifier) &&
-                            (key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma);
+    // Qt marks a keypad key whose layout gives a point or a comma; with Num Lock off the key is
+    // Delete, which stays as it is. The Arabic decimal separator U+066B, which Arabic layouts
+    // with Arabic-Indic digits put on that key, comes without the mark, and can only be meant as
+    // a decimal separator.
+    const bool decimalKey = (key->modifiers().testFlag(Qt::KeypadModifier) &&
+                             (key->text() == u"." || key->text() == u",")) ||
+                            key->text() == u"\u066B";
     const QString separator = QString::fromStdString(UserNumberFormat().decimalSeparator);
     if (!decimalKey || key->text() == separator)
         return false;

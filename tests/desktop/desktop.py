@@ -179,10 +179,10 @@ class Desktop:
     def type(self, text):
         self.run(["xdotool", "type", "--delay", "15", "--", text])
 
-    def keyboard_layout(self, layout):
-        """Switches the X server's keyboard to an XKB layout ("fr", "ara", "de") with Num Lock on,
-        as a keyboard with a numeric keypad is used."""
-        self.run(["setxkbmap", layout])
+    def keyboard_layout(self, layout, variant=""):
+        """Switches the X server's keyboard to an XKB layout ("fr", "ara", "de") and variant with
+        Num Lock on, as a keyboard with a numeric keypad is used."""
+        self.run(["setxkbmap", layout, *(["-variant", variant] if variant else [])])
 
         def num_lock_on():
             return re.search(r"Num Lock:\s+on", self.run(["xset", "q"])) is not None
@@ -198,6 +198,11 @@ class Desktop:
     def keypad(self, keys):
         """Presses keypad keys in turn: digits, and "." for the keypad's decimal key."""
         self.key(*(str(self._KEYPAD_CODES[k]) for k in keys))
+
+    def number_row(self, keys):
+        """Presses the digit keys above the letters in turn, by key code, for whatever the layout
+        puts on them."""
+        self.key(*(str(10 + "1234567890".index(k)) for k in keys))
 
     def pointer(self):
         """Where the mouse pointer is, (x, y)."""

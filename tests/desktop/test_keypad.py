@@ -29,13 +29,20 @@ class KeypadDecimalKey(desktop.DesktopTest):
     """French layout (the keypad types "."), French locale (decimal comma)."""
 
     layout = "fr"
+    variant = ""
     locale = "fr_FR.UTF-8"
     separator = ","
+    # What the keypad's digit keys type, 0 to 9.
+    digits = "0123456789"
 
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.desktop.keyboard_layout(cls.layout)
+        cls.desktop.keyboard_layout(cls.layout, cls.variant)
+
+    def shown(self, keys):
+        """The text that keypad keys give in a box: the layout's digits, the locale's separator."""
+        return "".join(self.separator if k == "." else self.digits[int(k)] for k in keys)
 
     def keypad_into(self, player, box, keys):
         self.program.click(player.box(box))
@@ -49,7 +56,7 @@ class KeypadDecimalKey(desktop.DesktopTest):
         for box in NUMBER_BOXES + PANEL_BOXES:
             with self.subTest(box=box):
                 self.keypad_into(player, box, "1.5")
-                self.program.wait_text(box, "1" + self.separator + "5")
+                self.program.wait_text(box, self.shown("1.5"))
 
     def test_worked_example_typed_on_the_keypad(self):
         player = Player(self, self.program)
@@ -62,7 +69,7 @@ class KeypadDecimalKey(desktop.DesktopTest):
             ("Distance Ratio", "0.26"),
         ]:
             self.keypad_into(player, box, keys)
-            self.program.wait_text(box, keys.replace(".", self.separator))
+            self.program.wait_text(box, self.shown(keys))
         player.pick_tiles(4)
         player.click("Calculate")
         player.wait_results("2" + self.separator + "2115", "13" + self.separator + "5")
@@ -74,6 +81,17 @@ class KeypadDecimalKeyArabic(KeypadDecimalKey):
     layout = "ara"
     locale = "ar_EG.UTF-8"
     separator = "\u066b"
+
+
+class KeypadDecimalKeyArabicDigits(KeypadDecimalKey):
+    """Arabic layout with Arabic-Indic digits (the keypad types them and U+066B), the C locale
+    (decimal point)."""
+
+    layout = "ara"
+    variant = "digits"
+    locale = "C"
+    separator = "."
+    digits = "\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"
 
 
 class KeypadDecimalKeyGermanOnUsKeyboard(KeypadDecimalKey):
