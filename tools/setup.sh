@@ -29,6 +29,8 @@ packages=(
   xdotool
   # setxkbmap: the keypad tests switch the keyboard layout
   x11-xkb-utils
+  # GTK for Python: the desktop tests' clipboard holder
+  gir1.2-gtk-3.0
   x11-utils
   x11-apps
   time

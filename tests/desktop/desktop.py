@@ -17,6 +17,7 @@ import shutil
 import signal
 import struct
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -94,6 +95,18 @@ class Screenshot:
     def region(self, x, y, width, height):
         """Every pixel of a rectangle, row by row."""
         return [self.pixel(x + i, y + j) for j in range(height) for i in range(width)]
+
+
+# Owns the clipboard with its argument and serves it until it is ended.
+_CLIPBOARD_OWNER = """
+import sys
+import gi
+gi.require_version("Gtk", "3.0")
+from gi.repository import Gdk, Gtk
+Gtk.Clipboard.get(Gdk.SELECTION_CLIPBOARD).set_text(sys.argv[1], -1)
+print("ready", flush=True)
+Gtk.main()
+"""
 
 
 class Desktop:
@@ -203,6 +216,19 @@ class Desktop:
         """Presses the digit keys above the letters in turn, by key code, for whatever the layout
         puts on them."""
         self.key(*(str(10 + "1234567890".index(k)) for k in keys))
+
+    def copy(self, text):
+        """Puts text on the clipboard, as copying it in another program does; a small GTK program
+        holds it until the desktop closes."""
+        owner = subprocess.Popen(
+            [sys.executable, "-c", _CLIPBOARD_OWNER, text],
+            env=dict(self.env, NO_AT_BRIDGE="1"),
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+        )
+        self._processes.append(owner)
+        if owner.stdout.readline().strip() != b"ready":
+            raise RuntimeError("the clipboard owner did not start")
 
     def pointer(self):
         """Where the mouse pointer is, (x, y)."""
