@@ -511,10 +511,15 @@ class DesktopTest(unittest.TestCase):
 
     locale = "C"
     extra_env = {}
+    # An XKB layout and variant for the keyboard, or the X server's own.
+    layout = None
+    variant = ""
 
     @classmethod
     def setUpClass(cls):
         cls.desktop = shared_desktop()
+        if cls.layout:
+            cls.desktop.keyboard_layout(cls.layout, cls.variant)
 
     def setUp(self):
         self.program = self.desktop.start(self.locale, self.extra_env)

@@ -5,24 +5,10 @@ import unittest
 
 import desktop
 from player import Player
+from test_keys import MAIN_BOXES, PANEL_BOXES
 
-NUMBER_BOXES = [
-    "Non-Resisting Foreigners",
-    "Resisting Foreigners",
-    "Total AI Culture",
-    "Your Total Culture",
-    "Garrisoned Units",
-    "Distance Ratio",
-    "Flip Risk Percentage",
-    "Required Garrison",
-    "Cumulative Flip Chance",
-]
-PANEL_BOXES = [
-    "AI capital NW/SE axis",
-    "AI capital NE/SW axis",
-    "Player capital NW/SE axis",
-    "Player capital NE/SW axis",
-]
+# The boxes a figure can be typed into; the tile field takes a pick, the distances are shown.
+NUMBER_BOXES = [box for box in MAIN_BOXES if box != "City tiles under AI control"] + PANEL_BOXES[:4]
 
 
 class KeypadDecimalKey(desktop.DesktopTest):
@@ -35,27 +21,16 @@ class KeypadDecimalKey(desktop.DesktopTest):
     # What the keypad's digit keys type, 0 to 9.
     digits = "0123456789"
 
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.desktop.keyboard_layout(cls.layout, cls.variant)
-
     def shown(self, keys):
         """The text that keypad keys give in a box: the layout's digits, the locale's separator."""
         return "".join(self.separator if k == "." else self.digits[int(k)] for k in keys)
 
-    def keypad_into(self, player, box, keys):
-        self.program.click(player.box(box))
-        self.program.wait_focus(box, "text")
-        self.desktop.key("ctrl+a")
-        self.desktop.keypad(keys)
-
     def test_decimal_key_types_the_locales_separator_in_every_number_box(self):
         player = Player(self, self.program)
         player.click("Find Ratio")
-        for box in NUMBER_BOXES + PANEL_BOXES:
+        for box in NUMBER_BOXES:
             with self.subTest(box=box):
-                self.keypad_into(player, box, "1.5")
+                player.press_into(box, "1.5", self.desktop.keypad)
                 self.program.wait_text(box, self.shown("1.5"))
 
     def test_worked_example_typed_on_the_keypad(self):
@@ -68,7 +43,7 @@ class KeypadDecimalKey(desktop.DesktopTest):
             ("Garrisoned Units", "2"),
             ("Distance Ratio", "0.26"),
         ]:
-            self.keypad_into(player, box, keys)
+            player.press_into(box, keys, self.desktop.keypad)
             self.program.wait_text(box, self.shown(keys))
         player.pick_tiles(4)
         player.click("Calculate")

@@ -61,18 +61,6 @@ class DigitsOfTheLayout(desktop.DesktopTest):
     digits = "\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"
     separator = "\u066b"
 
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.desktop.keyboard_layout(cls.layout, cls.variant)
-
-    def type_into(self, player, box, keys, press):
-        self.program.click(player.box(box))
-        self.program.wait_focus(box, "text")
-        self.desktop.key("ctrl+a")
-        press(keys)
-        return desktop.wait_for(lambda: self.program.text(box) or None, what=f"{box} typed")
-
     def test_worked_example_in_the_layouts_digits(self):
         player = Player(self, self.program)
         for box, keys in [
@@ -82,9 +70,10 @@ class DigitsOfTheLayout(desktop.DesktopTest):
             ("Your Total Culture", "800"),
             ("Garrisoned Units", "2"),
         ]:
-            self.type_into(player, box, keys, self.desktop.number_row)
+            player.press_into(box, keys, self.desktop.number_row)
             self.program.wait_text(box, "".join(self.digits[int(k)] for k in keys))
-        self.type_into(player, "Distance Ratio", "0.26", self.desktop.keypad)
+        player.press_into("Distance Ratio", "0.26", self.desktop.keypad)
+        desktop.wait_for(lambda: len(self.program.text("Distance Ratio")) == 4, what="the ratio typed")
         player.pick_tiles(4)
         player.click("Calculate")
         player.wait_results(*(figure.replace(".", self.separator) for figure in RESULT_A))
