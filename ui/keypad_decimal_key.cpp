@@ -20,18 +20,19 @@ bool KeypadDecimalKey::eventFilter(QObject* watched, QEvent* event)
     // Delete, which stays as it is. The Arabic decimal separator U+066B, which Arabic layouts
     // with Arabic-Indic digits put on that key, comes without the mark, and can only be meant as
     // a decimal separator.
-    const bool decimalKey = (key->modifiers().testFlag(Qt::KeypadModifier) &&
-                             (key->text() == u"." || key->text() == u",")) ||
-                            key->text() == u"\u066B";
+    const QString typed = key->text();
+    const bool pointOrComma = typed == QStringLiteral(".") || typed == QStringLiteral(",");
+    const bool decimalKey = (key->modifiers().testFlag(Qt::KeypadModifier) && pointOrComma) ||
+                            typed == QStringLiteral("\u066B");
     const QString separator = QString::fromStdString(UserNumberFormat().decimalSeparator);
-    if (!decimalKey || key->text() == separator)
+    if (!decimalKey || typed == separator)
         return false;
     // The same key press with the locale's separator as its text, so that the box handles it as
     // any typed character (read-only, undo, selection replaced); it passes this filter unchanged.
-    QKeyEvent typed(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
-                    key->nativeVirtualKey(), key->nativeModifiers(), separator, key->isAutoRepeat(),
-                    key->count(), key->device());
-    QCoreApplication::sendEvent(watched, &typed);
-    event->setAccepted(typed.isAccepted());
+    QKeyEvent replaced(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                       key->nativeVirtualKey(), key->nativeModifiers(), separator,
+                       key->isAutoRepeat(), key->count(), key->device());
+    QCoreApplication::sendEvent(watched, &replaced);
+    event->setAccepted(replaced.isAccepted());
     return true;
 }
