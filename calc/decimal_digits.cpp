@@ -26,8 +26,6 @@ std::optional<CodePoint> DecodeFront(std::string_view text)
     std::size_t length = 0;
     char32_t value = 0;
     char32_t lowest = 0;
-    if (lead < 0x80)
-        return CodePoint{lead, 1};
     if (lead >= 0xC0 && lead < 0xE0) {
         length = 2;
         value = lead & 0x1F;
@@ -70,7 +68,7 @@ std::optional<int> DigitValue(char32_t c)
 
 }  // namespace
 
-std::optional<int> ConsumeDecimalDigit(std::string_view& rest)
+std::optional<int> ConsumeOtherScriptDigit(std::string_view& rest)
 {
     const auto front = DecodeFront(rest);
     if (!front)
