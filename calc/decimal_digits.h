@@ -5,8 +5,8 @@
 
 namespace calc {
 
-// Reads one decimal digit of a script other than Latin from the front of UTF-8 text that does
-// not start with an ASCII character, as ConsumeDecimalDigit below.
+// Reads one decimal digit other than the ASCII ones from the front of UTF-8 text whose first
+// byte is not ASCII, as ConsumeDecimalDigit below.
 std::optional<int> ConsumeOtherScriptDigit(std::string_view& rest);
 
 // Reads one decimal digit of any script (Unicode category Nd) from the front of UTF-8 text
