@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "calc/decimal_digits.h"
+
 namespace calc {
 
 namespace {
@@ -22,17 +24,15 @@ struct DecimalValue {
 // far beyond it the value is out of range or zero for every parse anyway.
 constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
+// Blanks around the number, and after it also the tab or line end that a pasted spreadsheet
+// cell or terminal line brings along.
 std::string_view TrimBlanks(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
+    const auto last = text.find_last_not_of(" \t\r\n");
+    if (first == std::string_view::npos || last == std::string_view::npos)
         return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return text.substr(first, last - first + 1);
 }
 
 // Removes a separator from the front of rest if it is there; an empty separator never matches.
@@ -53,13 +53,13 @@ std::optional<char> ConsumeSign(std::string_view& rest)
     return sign;
 }
 
-// Appends the digits at the front of rest to digits and answers how many there were.
+// Appends the digits at the front of rest, of any script, to digits as ASCII digits and
+// answers how many there were.
 std::int64_t ConsumeDigits(std::string_view& rest, std::string& digits)
 {
     std::int64_t count = 0;
-    while (!rest.empty() && IsDigit(rest.front())) {
-        digits += rest.front();
-        rest.remove_prefix(1);
+    while (const auto digit = ConsumeDecimalDigit(rest)) {
+        digits += static_cast<char>('0' + *digit);
         ++count;
     }
     return count;
@@ -72,15 +72,24 @@ std::string_view GroupingSeparator(const NumberFormat& format)
     return format.thousandsSeparator;
 }
 
-// The integer digits, with grouping separators dropped wherever they follow a first digit.
-void ConsumeIntegerDigits(std::string_view& rest, std::string& digits, std::string_view grouping)
+// The integer digits, with grouping separators dropped. A separator stands only between groups
+// of three digits after a first group of one to three that does not start with 0: "1,000" and
+// "12,345,678" are numbers, while in "0,26", "1,5" or "1,0,00" it stands for a decimal separator
+// of another locale or is a slip, and reading past it would give another figure. Answers false
+// for such a separator.
+bool ConsumeIntegerDigits(std::string_view& rest, std::string& digits, std::string_view grouping)
 {
-    while (true) {
-        if (ConsumeDigits(rest, digits) > 0)
-            continue;
-        if (digits.empty() || !ConsumeSeparator(rest, grouping))
-            return;
+    const std::size_t start = digits.size();
+    const std::int64_t firstGroup = ConsumeDigits(rest, digits);
+    if (firstGroup == 0 || grouping.empty() || !rest.starts_with(grouping))
+        return true;
+    if (firstGroup > 3 || digits[start] == '0')
+        return false;
+    while (ConsumeSeparator(rest, grouping)) {
+        if (ConsumeDigits(rest, digits) != 3)
+            return false;
     }
+    return true;
 }
 
 // "E" or "e", an optional sign and at least one digit; nullopt when no complete exponent is there.
@@ -90,11 +99,12 @@ std::optional<std::int64_t> ConsumeExponent(std::string_view& rest)
         return std::nullopt;
     rest.remove_prefix(1);
     const bool negative = ConsumeSign(rest) == '-';
-    if (rest.empty() || !IsDigit(rest.front()))
+    auto digit = ConsumeDecimalDigit(rest);
+    if (!digit)
         return std::nullopt;
     std::int64_t magnitude = 0;
-    for (; !rest.empty() && IsDigit(rest.front()); rest.remove_prefix(1))
-        magnitude = std::min(magnitude * 10 + (rest.front() - '0'), kExponentCap);
+    for (; digit; digit = ConsumeDecimalDigit(rest))
+        magnitude = std::min(magnitude * 10 + *digit, kExponentCap);
     return negative ? -magnitude : magnitude;
 }
 
@@ -115,7 +125,8 @@ std::optional<DecimalValue> ReadDecimal(std::string_view text, const NumberForma
     std::string_view rest = TrimBlanks(text);
     const bool negative = ConsumeSign(rest) == '-';
     std::string mantissa;
-    ConsumeIntegerDigits(rest, mantissa, GroupingSeparator(format));
+    if (!ConsumeIntegerDigits(rest, mantissa, GroupingSeparator(format)))
+        return std::nullopt;
     std::int64_t fractionDigits = 0;
     if (ConsumeSeparator(rest, format.decimalSeparator))
         fractionDigits = ConsumeDigits(rest, mantissa);

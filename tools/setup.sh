@@ -27,6 +27,10 @@ packages=(
   xauth
   openbox
   xdotool
+  # setxkbmap: the keypad tests switch the keyboard layout
+  x11-xkb-utils
+  # GTK for Python: the desktop tests' clipboard holder
+  gir1.2-gtk-3.0
   x11-utils
   # The desktop suite's screens: xrandr lays out the monitors of Xorg's dummy driver, which Xvfb
   # cannot make; a panel's strut is set through python3-xlib.

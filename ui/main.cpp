@@ -3,13 +3,23 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <csignal>
+#include <optional>
+
+#include "ui/display_required.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/style_pictures.h"
 
 int main(int argc, char* argv[])
 {
+    // Standard error may be a pipe whose reader has gone (a closed terminal, `| head`): Qt's
+    // warnings must not end the program there.
+    std::signal(SIGPIPE, SIG_IGN);
+    // Only while Qt meets the window system: a fatal message later is no missing display.
+    std::optional<DisplayRequired> displayRequired(std::in_place);
     QApplication app(argc, argv);
+    displayRequired.reset();
     // The desktop entry's name: Wayland's app ID and the X11 window's desktop file name, so docks
     // and task switchers find the entry's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tarvosk.quennith"));

@@ -23,6 +23,7 @@
 #include "ui/help_window.h"
 #include "ui/hidden_box.h"
 #include "ui/keep_typed_tiles_unpicked.h"
+#include "ui/keypad_decimal_key.h"
 #include "ui/modal_display.h"
 #include "ui/number_settings.h"
 #include "ui/option_group.h"
@@ -77,6 +78,7 @@ cFlip::cFlip(QWidget* parent)
     SetAccessibleNames();
     SetCaptionBuddies();
     SetGroupDescriptions();
+    SetKeypadDecimalKeys();
 
     setFixedSize(kWidth, kShortHeight);
     KeepOnScreen(kStartPlace, AvailableAreas());
@@ -324,6 +326,14 @@ void cFlip::SetTabOrder()
                                    Text8};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+}
+
+// Every box a figure can be typed into; the distances and the panel's ratio are only shown.
+void cFlip::SetKeypadDecimalKeys()
+{
+    for (QLineEdit* box : {Normal, Resister, AICulture, YourCulture, Garrisons, dRatio, PercentBox,
+                           TroopBox, nFlip, tbxnwseAI, tbxneswAI, tbxnwse, tbxnesw})
+        new KeypadDecimalKey(box);
 }
 
 void cFlip::SetAccessibleNames()

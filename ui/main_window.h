@@ -87,6 +87,7 @@ private:
     void SetAccessibleNames();
     void SetCaptionBuddies();
     void SetGroupDescriptions();
+    void SetKeypadDecimalKeys();
 
     void ReturnKeyPress();
     bool ValidateInputs();

@@ -132,9 +132,19 @@ TEST(EntryCheck, TextsThatReadAsWholeNumbersPassAsTheirValue)
         bool passes;
     };
     const Case cases[] = {
-        {0, " 7 ", true},  {0, "2.5", true},   {0, "100.5", true}, {0, "100.51", false},
-        {0, "1e2", true},  {0, "1e3", false},  {4, "1e3", true},   {0, "+12", true},
-        {0, "-0.5", true}, {2, "1,000", true}, {0, "0,26", true},
+        {0, " 7 ", true},
+        {0, "2.5", true},
+        {0, "100.5", true},
+        {0, "100.51", false},
+        {0, "1e2", true},
+        {0, "1e3", false},
+        {4, "1e3", true},
+        {0, "+12", true},
+        {0, "-0.5", true},
+        {2, "1,000", true},
+        {3, "800\n", true},
+        {0, "\u0663", true},
+        {4, "\u06F1\u06F0\u06F0\u06F1", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -153,9 +163,28 @@ TEST(EntryCheck, DecimalCommaReadsTheUsersNumbers)
     EXPECT_EQ(ProblemWith(nonResisting, "2,5", kComma), std::nullopt);
     EXPECT_EQ(ProblemWith(nonResisting, "100,51", kComma), nonResisting.rangeMessage);
     EXPECT_EQ(ProblemWith(kEntries[2], "1.000", kComma), std::nullopt);
-    EXPECT_EQ(ProblemWith(kEntries[2], "1.2.3,4", kComma), std::nullopt);
     EXPECT_EQ(ProblemWith(nonResisting, "2,5,1", kComma),
               nonResisting.notIntegerPrefix + "\"2,5,1\"" + kTail);
+}
+
+// A thousands separator where none can stand is a figure meant in another locale: warned about,
+// quoted as typed, never read as another number.
+TEST(EntryCheck, MisplacedThousandsSeparatorIsNotAnInteger)
+{
+    const struct {
+        int entry;
+        const char* text;
+        const NumberFormat& format;
+    } cases[] = {
+        {0, "0,26", kPoint}, {4, "1,5", kPoint}, {2, "1,2,000", kPoint}, {3, "80,0", kPoint},
+        {0, "0.26", kComma}, {4, "1.5", kComma}, {2, "1.2.3,4", kComma}, {3, "800.0\n", kComma},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Entry& entry = kEntries[c.entry];
+        EXPECT_EQ(ProblemWith(entry, c.text, c.format),
+                  entry.notIntegerPrefix + '"' + c.text + '"' + kTail);
+    }
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_P(NumberParseTest, EveryParseAgreesOnTheEdgeCases)
         {"-0.5", 0, 0, -0.5, true},
         {"1e3", 1000, 1000, 1000.0, true},
         {"1,000", 1000, 1000, 1000.0, true},
-        {"0,26", 26, 26, 26.0, true},
+        {"0,26", kNotANumber, kNotANumber, kNotANumber, false},
         {"32767.5", kOutOfRange, 32768, 32767.5, true},
         {"40000", kOutOfRange, 40000, 40000.0, true},
         {"3000000000", kOutOfRange, kOutOfRange, 3000000000.0, false},
@@ -75,14 +75,14 @@ TEST_P(NumberParseTest, EveryParseAgreesOnTheEdgeCases)
 TEST_P(NumberParseTest, SyntaxAcceptsExactlyTheNumberForms)
 {
     const char* const numbers[] = {
-        "5",    "   -5   ", "+.5",      ".5",     "5.", "-5.e3",    "00",  "1E5",
-        "1e+5", "1e-5",     "1,000.25", "1,0,00", "1,", "1.5E+300", "0e0",
+        "5",   "   -5   ", "+.5",  ".5",       "5.",       "-5.e3", "00",
+        "1E5", "1e+5",     "1e-5", "1,000.25", "1.5E+300", "0e0",
     };
     const char* const nonNumbers[] = {
-        "",    "   ", "+",       "-",       ".",       ",",       ",5",    "+,5",   "e5",
-        ".e5", "5e",  "5e+",     "5e-",     "1.2.3",   "1.000,5", "1e5.5", "1e5e5", "1e,5",
-        "--5", "+-5", "- 5",     "5-",      "(5)",     "$5",      "5%",    "0x1A",  "1 000",
-        "\t5", "5\n", "\u00A05", "5\u00A0", "\u30005", "inf",     "nan",   "1_000", "\uFF15",
+        "",    "   ",     "+",       "-",       ".",     ",",       ",5",    "+,5",   "e5",
+        ".e5", "5e",      "5e+",     "5e-",     "1.2.3", "1.000,5", "1e5.5", "1e5e5", "1e,5",
+        "--5", "+-5",     "- 5",     "5-",      "(5)",   "$5",      "5%",    "0x1A",  "1 000",
+        "\t5", "\u00A05", "5\u00A0", "\u30005", "inf",   "nan",     "1_000",
     };
     for (const char* number : numbers) {
         SCOPED_TRACE(local(number));
@@ -211,6 +211,123 @@ TEST_P(NumberParseTest, ParseRealGivesTheCorrectlyRoundedReal)
     }
 }
 
+// A separator anywhere else was meant as a decimal separator or is a slip: reading past it would
+// make "0,26" twenty-six, a silent other figure.
+TEST_P(NumberParseTest, ThousandsSeparatorStandsOnlyBetweenGroupsOfThree)
+{
+    const struct {
+        std::string text;
+        Result<double> real;
+        Result<std::int32_t> integer32;
+    } rows[] = {
+        {"1,000", 1000.0, 1000},
+        {"12,345,678", 12345678.0, 12345678},
+        {"999,999", 999999.0, 999999},
+        {"-1,000.5", -1000.5, -1000},
+        {"+1,000", 1000.0, 1000},
+        {" 1,000 ", 1000.0, 1000},
+        {"1,000.", 1000.0, 1000},
+        {"1,000e-3", 1.0, 1},
+        {"1,234,567,890,123", 1234567890123.0, kOutOfRange},
+        {"0,26", kNotANumber, kNotANumber},
+        {"1,5", kNotANumber, kNotANumber},
+        {"-1,5", kNotANumber, kNotANumber},
+        {"1,50", kNotANumber, kNotANumber},
+        {"1,0000", kNotANumber, kNotANumber},
+        {"1,0,00", kNotANumber, kNotANumber},
+        {"1,000,0", kNotANumber, kNotANumber},
+        {"1,000,00.5", kNotANumber, kNotANumber},
+        {"1234,567", kNotANumber, kNotANumber},
+        {"12,34,567", kNotANumber, kNotANumber},
+        {"0,260", kNotANumber, kNotANumber},
+        {"00,260", kNotANumber, kNotANumber},
+        {"1,", kNotANumber, kNotANumber},
+        {"1,000,", kNotANumber, kNotANumber},
+        {"1,,000", kNotANumber, kNotANumber},
+        {"1,.5", kNotANumber, kNotANumber},
+        {"1,e3", kNotANumber, kNotANumber},
+        {"1.000,000", kNotANumber, kNotANumber},
+        {"1e1,000", kNotANumber, kNotANumber},
+    };
+    for (const auto& row : rows) {
+        const std::string text = local(row.text);
+        SCOPED_TRACE("text \"" + text + "\"");
+        EXPECT_EQ(Describe(ParseReal(text, format())), Describe(row.real));
+        EXPECT_EQ(Describe(ParseInteger32(text, format())), Describe(row.integer32));
+        EXPECT_EQ(IsNumericText(text, format()), row.real.ok());
+    }
+}
+
+// What a keyboard or input method of another script types, alone or beside the separators.
+TEST_P(NumberParseTest, DigitsOfEveryScriptReadAsTheirValues)
+{
+    const struct {
+        std::string text;
+        Result<double> real;
+        Result<std::int16_t> integer16;
+    } rows[] = {
+        {"\u0663", 3.0, 3},                                        // Arabic-Indic
+        {"\u0661\u0662\u0660\u0660", 1200.0, 1200},                // Arabic-Indic
+        {"\u0660.\u0662\u0666", 0.26, 0},                          // Arabic-Indic
+        {"\u0661,\u0662\u0660\u0660", 1200.0, 1200},               // Arabic-Indic
+        {"\u06F8\u06F0\u06F0", 800.0, 800},                        // Extended Arabic-Indic
+        {"-\u06F2.\u06F5", -2.5, -2},                              // Extended Arabic-Indic
+        {"\u096A\u0968", 42.0, 42},                                // Devanagari
+        {"\u09ED", 7.0, 7},                                        // Bengali
+        {"\u0E59\u0E59", 99.0, 99},                                // Thai
+        {"\uFF11\uFF10\uFF10\uFF10", 1000.0, 1000},                // fullwidth
+        {"\U0001D7CF\U0001D7D0", 12.0, 12},                        // mathematical bold
+        {"\U0001E951\U0001E950", 10.0, 10},                        // Adlam
+        {"\U00011F53", 3.0, 3},                                    // Kawi
+        {"1\u0662\u06F3", 123.0, 123},                             // mixed scripts
+        {" \u0665e\u0662 ", 500.0, 500},                           // exponent digits too
+        {"\u0663\u0663\u0663\u0663\u0663", 33333.0, kOutOfRange},  // range as for ASCII digits
+        {"\u00B2", kNotANumber, kNotANumber},                      // superscript two
+        {"\u00BD", kNotANumber, kNotANumber},                      // one half
+        {"\u2463", kNotANumber, kNotANumber},                      // circled four
+        {"\u2163", kNotANumber, kNotANumber},                      // Roman numeral four
+        {"\u3007", kNotANumber, kNotANumber},                      // ideographic zero
+        {"\u4E09", kNotANumber, kNotANumber},                      // ideographic three
+        {"\u0669\u00B2", kNotANumber, kNotANumber},
+        {"\xD9", kNotANumber, kNotANumber},              // a digit's first byte alone
+        {"\xD9\xA3\xA3", kNotANumber, kNotANumber},      // a stray continuation byte
+        {"\xC0\xB3", kNotANumber, kNotANumber},          // "3" in two bytes (overlong)
+        {"\xE0\x80\xB3", kNotANumber, kNotANumber},      // "3" in three bytes
+        {"\xED\xA0\x80", kNotANumber, kNotANumber},      // a surrogate
+        {"\xF4\x90\x80\xB0", kNotANumber, kNotANumber},  // past U+10FFFF
+    };
+    for (const auto& row : rows) {
+        const std::string text = local(row.text);
+        SCOPED_TRACE("text \"" + text + "\"");
+        EXPECT_EQ(Describe(ParseReal(text, format())), Describe(row.real));
+        EXPECT_EQ(Describe(ParseInteger16(text, format())), Describe(row.integer16));
+        EXPECT_EQ(IsInteger(text, true, format()), row.real.ok());
+    }
+}
+
+// A spreadsheet cell or a terminal line copies with a tab or line end after the figure.
+TEST_P(NumberParseTest, PastedNumberReadsWithoutTheTabOrLineEndAfterIt)
+{
+    const struct {
+        std::string text;
+        Result<std::int32_t> integer32;
+    } rows[] = {
+        {"800\n", 800},          {"800\t", 800},          {"800\r\n", 800},
+        {" 800 \n", 800},        {"800\n\n", 800},        {"800\t \n", 800},
+        {"1,000\n", 1000},       {"-2.5\t", -2},          {"1e3\r\n", 1000},
+        {"\u0663\n", 3},         {"\t800", kNotANumber},  {"\n800", kNotANumber},
+        {"8\n00", kNotANumber},  {"800\n5", kNotANumber}, {"\n", kNotANumber},
+        {" \t", kNotANumber},    {"800\v", kNotANumber},  {"800\f", kNotANumber},
+        {"0,26\n", kNotANumber},
+    };
+    for (const auto& row : rows) {
+        const std::string text = local(row.text);
+        SCOPED_TRACE("text \"" + text + "\"");
+        EXPECT_EQ(Describe(ParseInteger32(text, format())), Describe(row.integer32));
+        EXPECT_EQ(IsNumericText(text, format()), row.integer32.ok());
+    }
+}
+
 TEST(NumberParseGroupingTest, NoGroupingWhenTheThousandsSeparatorIsEmptyOrTheDecimalOne)
 {
     const NumberFormat withoutThousands{.decimalSeparator = ".", .thousandsSeparator = ""};
@@ -274,7 +391,9 @@ TEST(NumberRoundTripProperty, ParseRealAndRealTextMatchAnIndependentReading)
     // Kept clear of overflow and underflow, which the tables cover.
     std::uniform_int_distribution<int> exponent(-280, 280);
     for (int i = 0; i < 20000; ++i) {
-        const std::string whole = RandomDigits(random, digitCount(random));
+        // A grouped whole part has no leading zero.
+        std::string whole = RandomDigits(random, digitCount(random));
+        whole.erase(0, whole.find_first_not_of('0'));
         const std::string fraction =
             RandomDigits(random, digitCount(random) + (whole.empty() ? 1 : 0));
         const std::string sign = random() % 2 ? "-" : "";

@@ -127,6 +127,18 @@ class Screenshot:
         return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows))) + chunk(b"IEND", b"")
 
 
+# Owns the clipboard with its argument and serves it until it is ended.
+_CLIPBOARD_OWNER = """
+import sys
+import gi
+gi.require_version("Gtk", "3.0")
+from gi.repository import Gdk, Gtk
+Gtk.Clipboard.get(Gdk.SELECTION_CLIPBOARD).set_text(sys.argv[1], -1)
+print("ready", flush=True)
+Gtk.main()
+"""
+
+
 class Desktop:
     """Xvfb, openbox, a D-Bus session and the accessibility bus, for one test process."""
 
@@ -249,6 +261,44 @@ class Desktop:
     def type(self, text):
         self.run(["xdotool", "type", "--delay", "15", "--", text])
 
+    def keyboard_layout(self, layout, variant=""):
+        """Switches the X server's keyboard to an XKB layout ("fr", "ara", "de") and variant with
+        Num Lock on, as a keyboard with a numeric keypad is used."""
+        self.run(["setxkbmap", layout, *(["-variant", variant] if variant else [])])
+
+        def num_lock_on():
+            return re.search(r"Num Lock:\s+on", self.run(["xset", "q"])) is not None
+
+        if not num_lock_on():
+            self.key("Num_Lock")
+        wait_for(num_lock_on, what="Num Lock on")
+
+    # The numeric keypad by key code (the evdev codes of setxkbmap's keymaps): the layout, not
+    # xdotool, decides what each key types, as on a real keyboard.
+    _KEYPAD_CODES = {"7": 79, "8": 80, "9": 81, "4": 83, "5": 84, "6": 85, "1": 87, "2": 88, "3": 89, "0": 90, ".": 91}
+
+    def keypad(self, keys):
+        """Presses keypad keys in turn: digits, and "." for the keypad's decimal key."""
+        self.key(*(str(self._KEYPAD_CODES[k]) for k in keys))
+
+    def number_row(self, keys):
+        """Presses the digit keys above the letters in turn, by key code, for whatever the layout
+        puts on them."""
+        self.key(*(str(10 + "1234567890".index(k)) for k in keys))
+
+    def copy(self, text):
+        """Puts text on the clipboard, as copying it in another program does; a small GTK program
+        holds it until the desktop closes."""
+        owner = subprocess.Popen(
+            [sys.executable, "-c", _CLIPBOARD_OWNER, text],
+            env=dict(self.env, NO_AT_BRIDGE="1"),
+            stdout=subprocess.PIPE,
+            stderr=subprocess.DEVNULL,
+        )
+        self._processes.append(owner)
+        if owner.stdout.readline().strip() != b"ready":
+            raise RuntimeError("the clipboard owner did not start")
+
     def pointer(self):
         """Where the mouse pointer is, (x, y)."""
         place = dict(line.split("=", 1) for line in self.run(["xdotool", "getmouselocation", "--shell"]).split())
@@ -327,9 +377,10 @@ class Desktop:
     def screenshot(self):
         return Screenshot(subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True).stdout)
 
-    def start(self, locale="C", extra_env=None, program=PROGRAM):
-        """Starts the program in this desktop and waits for its main window."""
-        return Program(self, locale, extra_env or {}, program)
+    def start(self, locale="C", extra_env=None, program=PROGRAM, stderr=subprocess.STDOUT):
+        """Starts the program in this desktop and waits for its main window; its standard error
+        goes with its output unless stderr names another file."""
+        return Program(self, locale, extra_env or {}, program, stderr)
 
     def close(self):
         for process in reversed(self._processes):
@@ -343,7 +394,7 @@ MAIN_TITLE = "Tarvosk II - Quennith v1.01"
 class Program:
     """One run of the program, seen through its accessibility tree."""
 
-    def __init__(self, desktop, locale, extra_env, program):
+    def __init__(self, desktop, locale, extra_env, program, stderr=subprocess.STDOUT):
         self.desktop = desktop
         env = dict(desktop.env, LC_ALL=locale, LANG=locale, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         # Compiled locales of the test command's own, where it made them.
@@ -352,7 +403,7 @@ class Program:
         env.update(extra_env)
         # A file, not a pipe: a program that writes much must never block on it.
         self.log = tempfile.TemporaryFile(mode="w+")
-        self.process = subprocess.Popen([os.path.abspath(program)], env=env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.process = subprocess.Popen([os.path.abspath(program)], env=env, stdout=self.log, stderr=stderr)
         desktop.last_program = self
         self.app = wait_for(self._find_app, timeout=20, what="the program on the accessibility bus")
         # Every question goes to the program itself: a cached state can lag behind the screen.
@@ -649,10 +700,15 @@ class DesktopTest(unittest.TestCase):
     # The X screen, or monitors (width, height, x, y) side by side on one.
     screen = "1024x768"
     monitors = None
+    # An XKB layout and variant for the keyboard, or the X server's own.
+    layout = None
+    variant = ""
 
     @classmethod
     def setUpClass(cls):
         cls.desktop = shared_desktop(cls.screen, cls.monitors)
+        if cls.layout:
+            cls.desktop.keyboard_layout(cls.layout, cls.variant)
 
     def setUp(self):
         self.program = self.desktop.start(self.locale, self.extra_env)

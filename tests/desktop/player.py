@@ -23,6 +23,14 @@ class Player:
             self.desktop.key("BackSpace")
         self.program.wait_text(name, text)
 
+    def press_into(self, name, keys, press):
+        """Clicks into a box, selects what it holds and presses keys over it with press, such as
+        desktop.keypad."""
+        self.program.click(self.box(name))
+        self.program.wait_focus(name, "text")
+        self.desktop.key("ctrl+a")
+        press(keys)
+
     def context_menu(self, name):
         """Right-clicks into a box and returns its context menu once it shows."""
         events = desktop.Events("object:state-changed:showing")

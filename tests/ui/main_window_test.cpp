@@ -402,7 +402,8 @@ private slots:
     void ratioThatCannotBeUsed_data()
     {
         QTest::addColumn<QString>("ratio");
-        for (const char* ratio : {"", "n/a", "0", "1e-9", "5e11", "1e999"})
+        // "0,26" is the help's figure typed with a decimal comma; it is no number here.
+        for (const char* ratio : {"", "n/a", "0", "1e-9", "5e11", "1e999", "0,26", "1,5"})
             QTest::newRow(ratio) << QString::fromLatin1(ratio);
     }
 

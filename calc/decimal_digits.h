@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace calc {
+
+// Reads one decimal digit other than the ASCII ones from the front of UTF-8 text whose first
+// byte is not ASCII, as ConsumeDecimalDigit below.
+std::optional<int> ConsumeOtherScriptDigit(std::string_view& rest);
+
+// Reads one decimal digit of any script (Unicode category Nd) from the front of UTF-8 text
+// and removes it; leaves the text as it was when it does not start with one.
+//   "7" -> 7   "\u0663" (Arabic-Indic) -> 3   "\u06F7" (Extended Arabic-Indic) -> 7
+//   "\u096A" (Devanagari) -> 4   "\uFF15" (fullwidth) -> 5   "\u00B2" (superscript) -> nullopt
+// Inline for the ASCII digits that nearly every figure is written in.
+inline std::optional<int> ConsumeDecimalDigit(std::string_view& rest)
+{
+    if (rest.empty())
+        return std::nullopt;
+    const char front = rest.front();
+    if (front >= '0' && front <= '9') {
+        rest.remove_prefix(1);
+        return front - '0';
+    }
+    if (static_cast<unsigned char>(front) < 0x80)
+        return std::nullopt;
+    return ConsumeOtherScriptDigit(rest);
+}
+
+}  // namespace calc

@@ -1,0 +1,127 @@
+"""Figures as people type and paste them: with the separators of another locale, with the digits
+of their own script, and copied with the tab or line end that comes along."""
+
+import unittest
+
+import desktop
+from player import Player
+
+RESULT_A = ("2.2115", "13.5")
+
+
+def selection_of(node):
+    """The selected part of a box's text, or None when nothing is selected."""
+    text = node.queryText()
+    if text.getNSelections() == 0:
+        return None
+    start, end = text.getSelection(0)
+    return text.getText(start, end)
+
+
+class MisplacedSeparators(desktop.DesktopTest):
+    """German locale: the help's figure 0.26 and a garrison of 1.5, typed with points."""
+
+    locale = "de_DE.UTF-8"
+    ratio = "0.26"
+    garrison = "1.5"
+
+    def test_ratio_with_a_separator_between_no_groups_is_no_ratio(self):
+        player = Player(self, self.program)
+        # Read past the separator, it was a ratio of 26: a risk a hundred times too small.
+        player.enter_city("3", "2", "1", 4, "1200", "800", self.ratio)
+        player.click("Calculate")
+        box = self.program.wait_focus("Distance Ratio", "text")
+        desktop.wait_for(lambda: selection_of(box) == self.ratio, what="the ratio selected")
+        self.assertEqual(player.results(), ("", "", ""))
+
+    def test_garrison_with_a_separator_between_no_groups_is_warned_about(self):
+        player = Player(self, self.program)
+        player.enter_city("3", self.garrison, "1", 4, "1200", "800", "1")
+        player.click("Calculate")
+        warning = player.warning()
+        self.assertIn(f'"{self.garrison}" is not recognised as an integer.', player.warning_text(warning))
+        self.assertEqual(player.results(), ("", "", ""))
+
+
+class MisplacedSeparatorsInEnglish(MisplacedSeparators):
+    """The C locale: the same figures typed with commas."""
+
+    locale = "C"
+    ratio = "0,26"
+    garrison = "1,5"
+
+
+class DigitsOfTheLayout(desktop.DesktopTest):
+    """The worked example typed on the number row of an Arabic layout with Arabic-Indic digits,
+    in an Egyptian Arabic locale; the ratio on the keypad."""
+
+    layout = "ara"
+    variant = "digits"
+    locale = "ar_EG.UTF-8"
+    digits = "\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669"
+    separator = "\u066b"
+
+    def test_worked_example_in_the_layouts_digits(self):
+        player = Player(self, self.program)
+        for box, keys in [
+            ("Non-Resisting Foreigners", "3"),
+            ("Resisting Foreigners", "1"),
+            ("Total AI Culture", "1200"),
+            ("Your Total Culture", "800"),
+            ("Garrisoned Units", "2"),
+        ]:
+            player.press_into(box, keys, self.desktop.number_row)
+            self.program.wait_text(box, "".join(self.digits[int(k)] for k in keys))
+        player.press_into("Distance Ratio", "0.26", self.desktop.keypad)
+        desktop.wait_for(lambda: len(self.program.text("Distance Ratio")) == 4, what="the ratio typed")
+        player.pick_tiles(4)
+        player.click("Calculate")
+        player.wait_results(*(figure.replace(".", self.separator) for figure in RESULT_A))
+
+
+class DigitsOfThePersianLayout(DigitsOfTheLayout):
+    """Persian layout (Extended Arabic-Indic digits), Iranian Persian locale."""
+
+    layout = "ir"
+    variant = ""
+    locale = "fa_IR.UTF-8"
+    digits = "\u06f0\u06f1\u06f2\u06f3\u06f4\u06f5\u06f6\u06f7\u06f8\u06f9"
+    separator = "\u066b"
+
+
+class DigitsOfTheDevanagariLayout(DigitsOfTheLayout):
+    """Indian layout with Devanagari digits, Hindi locale (decimal point)."""
+
+    layout = "in"
+    variant = "deva"
+    locale = "hi_IN.UTF-8"
+    digits = "\u0966\u0967\u0968\u0969\u096a\u096b\u096c\u096d\u096e\u096f"
+    separator = "."
+
+
+class PastedFigures(desktop.DesktopTest):
+    def paste_into(self, player, box, figure, after):
+        """Pastes a figure with what comes after it; GTK, which holds the clipboard here, hands a
+        line end on as "\r\n", as text/plain has it."""
+        self.desktop.copy(figure + after)
+        self.program.click(player.box(box))
+        self.program.wait_focus(box, "text")
+        self.desktop.key("ctrl+a", "ctrl+v")
+        node = player.box(box)
+        pasted = desktop.wait_for(lambda: desktop.text_of(node) != figure and desktop.text_of(node), what="the paste")
+        self.assertEqual(pasted.rstrip("\r\n\t"), figure)
+        self.assertNotEqual(pasted, figure)
+
+    def test_figures_copied_with_a_line_end_or_a_tab_read_as_the_figures(self):
+        player = Player(self, self.program)
+        player.enter_city("3", "2", "1", 4, "1200", "800", "0.26")
+        # A spreadsheet cell copies with a line end, a row's cell with a tab, `echo` with "\n".
+        self.paste_into(player, "Your Total Culture", "800", "\n")
+        self.paste_into(player, "Total AI Culture", "1200", "\t")
+        self.paste_into(player, "Distance Ratio", "0.26", "\r\n")
+        player.click("Calculate")
+        player.wait_results(*RESULT_A)
+
+
+if __name__ == "__main__":
+    unittest.main()
