@@ -30,6 +30,12 @@ std::string PassText(const GarrisonChances& line, double percent)
     return turn ? level + " at turn " + IntegerText(*turn) : std::string();
 }
 
+// "13.5 units", "1 unit".
+std::string RequiredUnitsText(const ChancesByTurn& chances)
+{
+    return chances.requiredGarrison + (chances.requiredGarrison == "1" ? " unit" : " units");
+}
+
 }  // namespace
 
 Result<Currency> FlipPercentWithGarrison(const CalculatedCity& city, std::int16_t garrison,
@@ -47,6 +53,7 @@ Result<Currency> FlipPercentWithGarrison(const CalculatedCity& city, std::int16_
 ChancesByTurn ChancesForGarrisons(const CalculatedCity& city, const NumberFormat& format)
 {
     ChancesByTurn figures;
+    figures.garrison = city.state.garrison;
     figures.requiredGarrison = CurrencyText(city.state.requiredGarrison, format);
     for (std::int16_t added = 0; added <= kMostAddedUnits; ++added) {
         const auto garrison = Add16(city.state.garrison, added);
@@ -72,6 +79,17 @@ std::optional<std::int16_t> FirstTurnAbove(const GarrisonChances& line, double p
 std::string UnitsText(std::int16_t units)
 {
     return IntegerText(units) + (units == 1 ? " unit" : " units");
+}
+
+std::string ZeroRiskText(const ChancesByTurn& chances)
+{
+    return "Zero risk at " + RequiredUnitsText(chances);
+}
+
+std::string NoRiskText(const ChancesByTurn& chances)
+{
+    return "No flip risk with " + UnitsText(chances.garrison) + ": zero risk at " +
+           RequiredUnitsText(chances) + ".";
 }
 
 std::string LineSummary(const GarrisonChances& line)

@@ -35,6 +35,8 @@ struct GarrisonChances {
 };
 
 struct ChancesByTurn {
+    // The garrison of the calculation.
+    std::int16_t garrison = 0;
     // TroopBox's text: the garrison at which the risk falls to zero.
     std::string requiredGarrison;
     // The calculated garrison first, then one unit more each; empty when it has no risk.
@@ -55,6 +57,13 @@ std::optional<std::int16_t> FirstTurnAbove(const GarrisonChances& line, double p
 
 // A line's name: 1 -> "1 unit", 5 -> "5 units".
 std::string UnitsText(std::int16_t units);
+
+// The legend's entry for the garrison at which the risk falls to zero: "Zero risk at 13.5 units".
+std::string ZeroRiskText(const ChancesByTurn& chances);
+
+// What stands instead of the lines when the calculated garrison has no risk:
+//   "No flip risk with 14 units: zero risk at 13.5 units."
+std::string NoRiskText(const ChancesByTurn& chances);
 
 // One sentence on a line: the first turns at which its chance passes 50 % and 90 %:
 //   "2 units: the chance passes 50% at turn 31 and does not pass 90% within 100 turns."
