@@ -121,7 +121,8 @@ ChanceChart::Plot ChanceChart::PlotFor(const QRectF& inside) const
     Plot plot;
     plot.lowest = lowest;
     plot.highest = highest;
-    plot.area = inside.adjusted(labelWidth + line / 2, line, -(LegendWidth() + line), -2.5 * line);
+    plot.area =
+        inside.adjusted(labelWidth + line / 2, 1.4 * line, -(LegendWidth() + line), -2.5 * line);
     return plot;
 }
 
@@ -137,12 +138,7 @@ void ChanceChart::paintEvent(QPaintEvent*)
     DrawAxes(painter, plot);
     const bool offScale = DrawLines(painter, plot);
     DrawTurnMark(painter, plot);
-    DrawLegend(painter, plot);
-    if (offScale) {
-        painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(plot.area.adjusted(4, 2, -4, -2), Qt::AlignRight | Qt::AlignTop,
-                         tr("Off the scale: see the table"));
-    }
+    DrawLegend(painter, plot, offScale);
 }
 
 void ChanceChart::DrawNoRisk(QPainter& painter) const
@@ -187,30 +183,53 @@ void ChanceChart::DrawAxes(QPainter& painter, const Plot& plot) const
 bool ChanceChart::DrawLines(QPainter& painter, const Plot& plot) const
 {
     bool offScale = false;
+    const double mark = fontMetrics().lineSpacing() / 3.0;
     painter.save();
-    painter.setClipRect(plot.area);
+    painter.setClipRect(plot.area.adjusted(-mark, -mark, mark, mark));
     for (std::size_t index = 0; index < chances_.lines.size(); ++index) {
         const calc::GarrisonChances& line = chances_.lines[index];
+        const QPen pen = LinePen(index);
         QPainterPath path;
+        QPainterPath beyond;
         bool open = false;
+        std::optional<double> previous;
         for (std::size_t turn = 0; turn < line.chances.size(); ++turn) {
-            // A figure past the reals leaves a gap, as nFlip shows "n/a" there.
-            if (!line.chances[turn]) {
-                open = false;
-                offScale = true;
-                continue;
-            }
-            const double percent = *line.chances[turn];
-            offScale = offScale || percent < plot.lowest || percent > plot.highest;
-            const QPointF point = plot.At(static_cast<int>(turn) + 1, percent);
-            if (open)
+            const std::optional<double> chance = line.chances[turn];
+            const QPointF point =
+                plot.At(static_cast<int>(turn) + 1, chance ? *chance : plot.lowest);
+            const bool inScale = chance && *chance >= plot.lowest && *chance <= plot.highest;
+            offScale = offScale || !inScale;
+            // A figure past the reals leaves a gap, as nFlip shows "n/a" there. A step that
+            // stays beyond the scale is not drawn: only an arrowhead at the edge tells of it.
+            const bool previousInScale =
+                previous && *previous >= plot.lowest && *previous <= plot.highest;
+            if (chance && previous && (inScale || previousInScale)) {
+                if (!open)
+                    path.moveTo(plot.At(static_cast<int>(turn), *previous));
                 path.lineTo(point);
-            else
-                path.moveTo(point);
-            open = true;
+                open = true;
+            } else {
+                open = false;
+            }
+            if (chance && !inScale) {
+                const double edge = *chance > plot.highest ? plot.area.top() : plot.area.bottom();
+                const double tip = *chance > plot.highest ? -mark : mark;
+                beyond.moveTo(point.x() - mark / 2, edge);
+                beyond.lineTo(point.x(), edge + tip);
+                beyond.lineTo(point.x() + mark / 2, edge);
+                beyond.closeSubpath();
+            }
+            previous = chance;
         }
-        painter.setPen(LinePen(index));
+        painter.save();
+        painter.setClipRect(plot.area);
+        painter.setPen(pen);
         painter.drawPath(path);
+        painter.restore();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(pen.color());
+        painter.drawPath(beyond);
+        painter.setBrush(Qt::NoBrush);
     }
     painter.restore();
     return offScale;
@@ -233,7 +252,7 @@ void ChanceChart::DrawTurnMark(QPainter& painter, const Plot& plot) const
         Qt::AlignCenter, label);
 }
 
-void ChanceChart::DrawLegend(QPainter& painter, const Plot& plot) const
+void ChanceChart::DrawLegend(QPainter& painter, const Plot& plot, bool offScale) const
 {
     const QFontMetrics metrics = fontMetrics();
     const int line = metrics.lineSpacing();
@@ -251,6 +270,10 @@ void ChanceChart::DrawLegend(QPainter& painter, const Plot& plot) const
     }
     painter.drawText(QRectF(left, top + line / 2.0, width() - left, line),
                      Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(calc::ZeroRiskText(chances_)));
+    if (offScale)
+        painter.drawText(QRectF(left, top + 2 * line, width() - left, plot.area.bottom() - top),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         tr("Arrowheads: figures beyond the scale; the table has them all."));
 }
 
 QPen ChanceChart::LinePen(std::size_t line) const

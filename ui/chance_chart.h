@@ -9,8 +9,9 @@ class QPaintEvent;
 
 // The lines of the cumulative chance by turn, drawn with the window's palette and font: turns
 // along, percent up, a legend on the right, the slider's turn marked. The axis spans 0 to 100 %,
-// widened to take in figures down to -100 % and up to 200 %; lines beyond that run off the edge
-// and a note says so, since the table beside it holds every figure.
+// widened to take in figures down to -100 % and up to 200 %. A line that leaves that scale is
+// cut at its edge, each turn beyond it is an arrowhead on the edge, and the legend says so: the
+// table below holds every figure.
 class ChanceChart : public QWidget {
     Q_OBJECT
 
@@ -43,7 +44,7 @@ private:
     void DrawAxes(QPainter& painter, const Plot& plot) const;
     bool DrawLines(QPainter& painter, const Plot& plot) const;
     void DrawTurnMark(QPainter& painter, const Plot& plot) const;
-    void DrawLegend(QPainter& painter, const Plot& plot) const;
+    void DrawLegend(QPainter& painter, const Plot& plot, bool offScale) const;
     QPen LinePen(std::size_t line) const;
 
     calc::ChancesByTurn chances_;
