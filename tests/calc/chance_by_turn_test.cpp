@@ -257,6 +257,41 @@ TEST(LineSummary, TellsWhereTheChancePassesHalfAndNineTenths)
     }
 }
 
+TEST(ChancesForGarrisons, NameTheGarrisonForZeroRisk)
+{
+    const auto oneCitizen = [](const char* garrisons) {
+        return Calculated({.normal = "1",
+                           .garrisons = garrisons,
+                           .resister = "0",
+                           .aiCulture = "1",
+                           .yourCulture = "1",
+                           .dRatio = "1"},
+                          0, 1, 1);
+    };
+    struct Case {
+        const char* name;
+        CalculatedCity city;
+        const char* zeroRisk;
+        const char* noRisk;
+    };
+    const Case cases[] = {
+        {"A", ExampleA(), "Zero risk at 13.5 units",
+         "No flip risk with 2 units: zero risk at 13.5 units."},
+        {"A past zero risk", ExampleA("14"), "Zero risk at 13.5 units",
+         "No flip risk with 14 units: zero risk at 13.5 units."},
+        {"one unit is enough", oneCitizen("1"), "Zero risk at 1 unit",
+         "No flip risk with 1 unit: zero risk at 1 unit."},
+        {"no garrison", oneCitizen("0"), "Zero risk at 1 unit",
+         "No flip risk with 0 units: zero risk at 1 unit."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChancesByTurn figures = ChancesForGarrisons(c.city, kPoint);
+        EXPECT_EQ(ZeroRiskText(figures), c.zeroRisk);
+        EXPECT_EQ(NoRiskText(figures), c.noRisk);
+    }
+}
+
 TEST(FirstTurnAbove, IsTheFirstTurnStrictlyAbove)
 {
     // A per-turn risk of 50 %: 50, 75, 87.5, 93.75 ...

@@ -6,6 +6,7 @@ import unittest
 import desktop
 import screen_reader
 from player import Player
+from test_accessibility import problems
 
 CHART_TITLE = "Flip Chance by Turn"
 CHART_BUTTON = "Chart of the flip chance by turn"
@@ -96,6 +97,8 @@ class ChartTable(ChartTest):
         self.calculate_a()
         chart = self.open_chart_by_keys()
         self.wait_chart_focus()
+        found = problems(chart)
+        self.assertEqual(found, [], "\n".join(found))
         x, y, width, height = desktop.extents(chart)
         mx, my, mwidth, mheight = desktop.extents(self.program.main)
         self.assertTrue(0 <= x and x + width <= 1024 and 0 <= y and y + height <= 768, (x, y, width, height))
