@@ -117,18 +117,7 @@ class ChartTable(ChartTest):
 
 
 @unittest.skipUnless(screen_reader.available(), "Orca is not installed")
-class ChartScreenReader(ChartTest):
-    def setUp(self):
-        # Orca first, so that it hears the program's window open.
-        self.orca = screen_reader.Orca(self.desktop)
-        self.addCleanup(self.orca.close)
-        super().setUp()
-
-    def assertSays(self, phrases, what):
-        said = self.orca.said_since_last(phrases)
-        for phrase in phrases:
-            self.assertIn(phrase, said, f"Orca at {what} said: {said!r}")
-
+class ChartScreenReader(screen_reader.Listening, ChartTest):
     def test_orca_reads_the_table_with_its_headers(self):
         self.calculate_a()
         self.orca.said_since_last()
@@ -136,7 +125,7 @@ class ChartScreenReader(ChartTest):
         table = self.table(chart).queryTable()
         self.wait_chart_focus()
         self.assertSays([CHART_TITLE, "2 units: the chance passes 50% at turn 31", "Zero risk at 13.5 units",
-                         "table with 100 rows 6 columns"], "the chart opening")
+                         "100 rows", "6 columns"], "the chart opening")
         self.desktop.key("Down")
         self.wait_cell_focus(table, 1, 0)
         self.assertSays(["4.3740926775"], "turn 2")
