@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
@@ -57,11 +56,8 @@ chartForm::chartForm(QWidget* owner) : QWidget(owner, Qt::Window)
         turns << FromUtf8(calc::IntegerText(turn));
     grdChance->setVerticalHeaderLabels(turns);
 
-    copyCells = new QAction(this);
-    copyCells->setShortcut(QKeySequence::Copy);
-    copyCells->setShortcutContext(Qt::WidgetShortcut);
-    grdChance->addAction(copyCells);
-    connect(copyCells, &QAction::triggered, this, &chartForm::CopyCellsTriggered);
+    // Seen before the table's own key handling, which would copy the current cell alone.
+    grdChance->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -155,9 +151,14 @@ void chartForm::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-void chartForm::CopyCellsTriggered()
+bool chartForm::eventFilter(QObject* watched, QEvent* event)
 {
-    CopySelectedCells();
+    if (watched == grdChance && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        CopySelectedCells();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // The selected cells as rows of tab-separated texts, as spreadsheets paste them; a cell inside

@@ -5,7 +5,6 @@
 #include "calc/chance_by_turn.h"
 
 class ChanceChart;
-class QAction;
 class QKeyEvent;
 class QTableWidget;
 
@@ -26,15 +25,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-
-private slots:
-    void CopyCellsTriggered();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CopySelectedCells();
 
     ChanceChart* picChart;
     QTableWidget* grdChance;
-    QAction* copyCells;
     int turn_ = 1;  // the slider's turn, marked in the chart and current in the table
 };
