@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -39,6 +40,27 @@ double TickStep(double lowest, double highest)
     return highest - lowest > 150.0 ? 50.0 : 25.0;
 }
 
+// The lowest and highest percent that the axis shows for these figures.
+std::pair<double, double> PercentSpan(const calc::ChancesByTurn& chances)
+{
+    double lowest = 0.0;
+    double highest = 100.0;
+    for (const calc::GarrisonChances& line : chances.lines) {
+        for (const std::optional<double>& chance : line.chances) {
+            if (!chance)
+                continue;
+            lowest = std::max(kLowestShown, std::min(lowest, *chance));
+            highest = std::min(kHighestShown, std::max(highest, *chance));
+        }
+    }
+    // Out to whole ticks; an axis that comes out wider takes the wider ticks and their bounds.
+    double step = 25.0;
+    std::pair<double, double> span{std::floor(lowest / step) * step,
+                                   std::ceil(highest / step) * step};
+    step = TickStep(span.first, span.second);
+    return {std::floor(lowest / step) * step, std::ceil(highest / step) * step};
+}
+
 }  // namespace
 
 ChanceChart::ChanceChart(QWidget* parent) : QWidget(parent)
@@ -59,22 +81,6 @@ void ChanceChart::MarkTurn(int turn)
         return;
     turn_ = turn;
     update();
-}
-
-std::pair<double, double> ChanceChart::PercentSpan(const calc::ChancesByTurn& chances)
-{
-    double lowest = 0.0;
-    double highest = 100.0;
-    for (const calc::GarrisonChances& line : chances.lines) {
-        for (const std::optional<double>& chance : line.chances) {
-            if (!chance)
-                continue;
-            lowest = std::max(kLowestShown, std::min(lowest, *chance));
-            highest = std::min(kHighestShown, std::max(highest, *chance));
-        }
-    }
-    const double step = TickStep(lowest, highest);
-    return {std::floor(lowest / step) * step, std::ceil(highest / step) * step};
 }
 
 QSize ChanceChart::sizeHint() const
@@ -174,7 +180,7 @@ void ChanceChart::DrawAxes(QPainter& painter, const Plot& plot) const
         painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop, FromUtf8(calc::IntegerText(turn)));
     }
     const QRectF caption(plot.area.left(), plot.area.bottom() + line + 2, plot.area.width(), line);
-    painter.drawText(caption, Qt::AlignHCenter | Qt::AlignTop, tr("Turns"));
+    painter.drawText(caption, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Turns"));
     painter.setPen(QPen(text, 1.0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plot.area);
@@ -241,7 +247,7 @@ void ChanceChart::DrawTurnMark(QPainter& painter, const Plot& plot) const
     const QColor mark = palette().color(QPalette::Highlight);
     painter.setPen(QPen(mark, 1.5));
     painter.drawLine(QPointF(x, plot.area.top()), QPointF(x, plot.area.bottom()));
-    const QString label = tr("Turn %1").arg(FromUtf8(calc::IntegerText(turn_)));
+    const QString label = QStringLiteral("Turn %1").arg(FromUtf8(calc::IntegerText(turn_)));
     const QFontMetrics metrics = fontMetrics();
     const double width = metrics.horizontalAdvance(label) + 4;
     // Beside the line, on whichever side there is room.
@@ -271,9 +277,10 @@ void ChanceChart::DrawLegend(QPainter& painter, const Plot& plot, bool offScale)
     painter.drawText(QRectF(left, top + line / 2.0, width() - left, line),
                      Qt::AlignLeft | Qt::AlignVCenter, FromUtf8(calc::ZeroRiskText(chances_)));
     if (offScale)
-        painter.drawText(QRectF(left, top + 2 * line, width() - left, plot.area.bottom() - top),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                         tr("Arrowheads: figures beyond the scale; the table has them all."));
+        painter.drawText(
+            QRectF(left, top + 2 * line, width() - left, plot.area.bottom() - top),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+            QStringLiteral("Arrowheads: figures beyond the scale; the table has them all."));
 }
 
 QPen ChanceChart::LinePen(std::size_t line) const

@@ -21,9 +21,6 @@ public:
     void ShowChances(const calc::ChancesByTurn& chances);
     void MarkTurn(int turn);
 
-    // The lowest and highest percent that the axis shows for these figures.
-    static std::pair<double, double> PercentSpan(const calc::ChancesByTurn& chances);
-
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
