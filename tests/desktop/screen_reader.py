@@ -129,18 +129,3 @@ class Orca:
         desktop.end(self.process)
         os.close(self._slave)
         self._turn.close()
-
-
-class Listening:
-    """For a desktop test class: Orca starts before the program, so that it hears the program's
-    window open, and assertSays checks what it said since the last look."""
-
-    def setUp(self):
-        self.orca = Orca(self.desktop)
-        self.addCleanup(self.orca.close)
-        super().setUp()
-
-    def assertSays(self, phrases, what):
-        said = self.orca.said_since_last(phrases)
-        for phrase in phrases:
-            self.assertIn(phrase, said, f"Orca at {what} said: {said!r}")

@@ -200,7 +200,18 @@ class SampleWindowPlace(desktop.DesktopTest):
 
 
 @unittest.skipUnless(screen_reader.available(), "Orca is not installed")
-class ScreenReaderAnnouncements(screen_reader.Listening, desktop.DesktopTest):
+class ScreenReaderAnnouncements(desktop.DesktopTest):
+    def setUp(self):
+        # Orca first, so that it hears the program's window open.
+        self.orca = screen_reader.Orca(self.desktop)
+        self.addCleanup(self.orca.close)
+        super().setUp()
+
+    def assertSays(self, phrases, what):
+        said = self.orca.said_since_last(phrases)
+        for phrase in phrases:
+            self.assertIn(phrase, said, f"Orca at {what} said: {said!r}")
+
     def test_every_control_of_the_main_window_is_announced(self):
         for keys, role, name, phrases in WALK:
             with self.subTest(keys=keys, focus=name or role):
