@@ -1,6 +1,7 @@
 #include "calc/cumulative_chance.h"
 
 #include "calc/checked_arithmetic.h"
+#include "calc/number_text.h"
 
 namespace calc {
 
@@ -15,6 +16,13 @@ Result<double> CumulativeChance(Currency flipPercent, std::int16_t turns)
     double flipSome = 0.0;
     CALC_TRY(flipSome, RealSubtract(1.0, stayEveryTurn));
     return RealMultiply(flipSome, 100.0);
+}
+
+std::string CumulativeChanceText(Currency flipPercent, std::int16_t turns,
+                                 const NumberFormat& format)
+{
+    const auto chance = CumulativeChance(flipPercent, turns);
+    return chance ? RealText(chance.value(), format) : std::string(kNotAvailable);
 }
 
 }  // namespace calc

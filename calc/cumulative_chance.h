@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "calc/currency.h"
+#include "calc/number_format.h"
 #include "calc/result.h"
 
 namespace calc {
@@ -14,5 +16,10 @@ namespace calc {
 //   (150%, 2) -> 75   (200%, 8) -> 0   (-50%, 2) -> -125
 //   (250000%, 90) passes, (250000%, 91) -> out of range
 Result<double> CumulativeChance(Currency flipPercent, std::int16_t turns);
+
+// What nFlip shows for that chance: RealText of it, or "n/a" where it is not a real.
+//   (25%, 2) -> "43.75"   (250000%, 91) -> "n/a"
+std::string CumulativeChanceText(Currency flipPercent, std::int16_t turns,
+                                 const NumberFormat& format);
 
 }  // namespace calc

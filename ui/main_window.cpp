@@ -19,6 +19,7 @@
 #include "resources/pictures.h"
 #include "ui/banner_window.h"
 #include "ui/borderless_group.h"
+#include "ui/chart_window.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/hidden_box.h"
@@ -220,6 +221,11 @@ void cFlip::BuildCumulativeFrame()
     TurnNum = PlaceLabel(Frame2, "TurnNum", QStringLiteral("0"), TwipsRect(720, 360, 495, 375));
     TurnNum->setFont(LargeCaptionFont());
     nFlip = PlaceTextBox(Frame2, "nFlip", TwipsRect(1440, 360, 855, 375));
+    cmdChart =
+        PlaceButton(Frame2, "cmdChart", QStringLiteral("Chart"), TwipsRect(2520, 360, 1095, 375));
+    // Nothing to chart before a calculation has succeeded.
+    cmdChart->setEnabled(false);
+    ConnectUnlessBlocked(cmdChart, &QPushButton::clicked, this, &cFlip::cmdChartClick);
     ScrollValue = Place<QScrollBar>(Frame2, "ScrollValue", TwipsRect(120, 840, 4575, 255));
     ScrollValue->setOrientation(Qt::Horizontal);
     ScrollValue->setRange(1, 100);
@@ -313,6 +319,7 @@ void cFlip::SetTabOrder()
                                    PercentBox,
                                    TroopBox,
                                    nFlip,
+                                   cmdChart,
                                    tbxnwseAI,
                                    tbxneswAI,
                                    tbxnwse,
@@ -350,6 +357,7 @@ void cFlip::SetAccessibleNames()
         {TroopBox, "Required Garrison"},
         {nFlip, "Cumulative Flip Chance"},
         {ScrollValue, "Turn"},
+        {cmdChart, "Chart of the flip chance by turn"},
         {Frame5, "Enemy city had more culture?"},
         {ratioForm, "Distance ratio"},
         {tbxnwseAI, "AI capital NW/SE axis"},
@@ -437,7 +445,8 @@ void cFlip::CalcStatClick()
 {
     if (!ValidateInputs())
         return;
-    const auto result = state_.Calculate(Entries(), UserNumberFormat());
+    const calc::FlipEntries entries = Entries();
+    const auto result = state_.Calculate(entries, UserNumberFormat());
     if (!result) {
         // No message exists for a ratio that cannot be used; show the player where it is.
         QApplication::beep();
@@ -448,6 +457,9 @@ void cFlip::CalcStatClick()
     ShowFigure(PercentBox, FromUtf8(result.value().percentBox));
     ShowFigure(TroopBox, FromUtf8(result.value().troopBox));
     ShowFigure(nFlip, FromUtf8(result.value().nFlip));
+    calculatedCity_ = calc::CalculatedCity{.state = state_, .entries = entries};
+    cmdChart->setEnabled(true);
+    UpdateChart();
 }
 
 bool cFlip::ValidateInputs()
@@ -480,10 +492,38 @@ void cFlip::ShowCumulativeChance()
 {
     const int turns = ScrollValue->sliderPosition();
     TurnNum->setText(FromUtf8(calc::IntegerText(turns)));
-    const auto chance =
-        calc::CumulativeChance(state_.flipPercent, static_cast<std::int16_t>(turns));
-    ShowFigure(nFlip, chance ? FromUtf8(calc::RealText(chance.value(), UserNumberFormat()))
-                             : QString::fromLatin1(calc::kNotAvailable));
+    ShowFigure(nFlip,
+               FromUtf8(calc::CumulativeChanceText(
+                   state_.flipPercent, static_cast<std::int16_t>(turns), UserNumberFormat())));
+    if (chartWindow_)
+        chartWindow_->MarkTurn(turns);
+}
+
+void cFlip::cmdChartClick()
+{
+    ShowChart();
+}
+
+// Made on first use, so that a program that never charts pays nothing for it at start-up.
+void cFlip::ShowChart()
+{
+    if (!calculatedCity_)
+        return;
+    if (!chartWindow_) {
+        chartWindow_ = new chartForm(this);
+        UpdateChart();
+        chartWindow_->MarkTurn(ScrollValue->sliderPosition());
+        chartWindow_->PlaceBeside(*this);
+    }
+    chartWindow_->show();
+    chartWindow_->raise();
+    chartWindow_->activateWindow();
+}
+
+void cFlip::UpdateChart()
+{
+    if (chartWindow_ && calculatedCity_)
+        chartWindow_->ShowChances(calc::ChancesForGarrisons(*calculatedCity_, UserNumberFormat()));
 }
 
 void cFlip::cmdDistanceClick()

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "calc/chance_by_turn.h"
 #include "calc/flip_state.h"
 #include "distance/distance_panel.h"
 
@@ -21,6 +22,7 @@ class QShowEvent;
 
 class Form2;
 class Form3;
+class chartForm;
 class WarningBox;
 class sampleForm;
 
@@ -71,6 +73,7 @@ private slots:
     void CancelItClick();
     void Command3Click();
     void Command1Click();
+    void cmdChartClick();
     void tbxneswChange();
     void tbxnwseChange();
     void tbxneswAIChange();
@@ -93,6 +96,8 @@ private:
     bool ValidateInputs();
     void ShowWarning(const QString& message);
     void ShowCumulativeChance();
+    void ShowChart();
+    void UpdateChart();
     void UpdatePlayerDistance();
     void UpdateAiDistance();
     void ShowPanelFigures(const std::optional<std::string>& passedRatio);
@@ -136,6 +141,7 @@ private:
     QLabel* TurnNum;
     QLineEdit* nFlip;
     QScrollBar* ScrollValue;
+    QPushButton* cmdChart;  // "Chart": opens the chart of the chance by turn
 
     QGroupBox* ratioForm;  // the distance panel, shown by "Find Ratio"
     QLabel* Label34;
@@ -160,6 +166,9 @@ private:
 
     QPointer<Form2> helpWindow_;
     QPointer<Form3> bannerWindow_;
+    QPointer<chartForm> chartWindow_;
+    // What the last successful calculation ran from, for the chart.
+    std::optional<calc::CalculatedCity> calculatedCity_;
     sampleForm* sampleWindow_ = nullptr;
     WarningBox* warningBox_ = nullptr;
     bool startPlaceChecked_ = false;

@@ -1,0 +1,109 @@
+#include "calc/chance_by_turn.h"
+
+#include "calc/checked_arithmetic.h"
+#include "calc/cumulative_chance.h"
+#include "calc/number_text.h"
+
+namespace calc {
+
+namespace {
+
+GarrisonChances LineFor(std::int16_t garrison, Currency flipPercent, const NumberFormat& format)
+{
+    GarrisonChances line;
+    line.garrison = garrison;
+    line.flipPercent = flipPercent;
+    line.chances.reserve(kChartTurns);
+    line.texts.reserve(kChartTurns);
+    for (std::int16_t turns = 1; turns <= kChartTurns; ++turns) {
+        const auto chance = CumulativeChance(flipPercent, turns);
+        line.chances.push_back(chance ? std::optional<double>(chance.value()) : std::nullopt);
+        line.texts.push_back(CumulativeChanceText(flipPercent, turns, format));
+    }
+    return line;
+}
+
+std::string PassText(const GarrisonChances& line, double percent)
+{
+    const std::string level = IntegerText(static_cast<std::int32_t>(percent)) + "%";
+    const auto turn = FirstTurnAbove(line, percent);
+    return turn ? level + " at turn " + IntegerText(*turn) : std::string();
+}
+
+// "13.5 units", "1 unit".
+std::string RequiredUnitsText(const ChancesByTurn& chances)
+{
+    return chances.requiredGarrison + (chances.requiredGarrison == "1" ? " unit" : " units");
+}
+
+}  // namespace
+
+Result<Currency> FlipPercentWithGarrison(const CalculatedCity& city, std::int16_t garrison,
+                                         const NumberFormat& format)
+{
+    FlipState again = city.state;
+    FlipEntries entries = city.entries;
+    entries.garrisons = IntegerText(garrison);
+    const auto shown = again.Calculate(entries, format);
+    if (!shown)
+        return shown.error();
+    return again.flipPercent;
+}
+
+ChancesByTurn ChancesForGarrisons(const CalculatedCity& city, const NumberFormat& format)
+{
+    ChancesByTurn figures;
+    figures.garrison = city.state.garrison;
+    figures.requiredGarrison = CurrencyText(city.state.requiredGarrison, format);
+    for (std::int16_t added = 0; added <= kMostAddedUnits; ++added) {
+        const auto garrison = Add16(city.state.garrison, added);
+        if (!garrison)
+            break;
+        const auto flipPercent = FlipPercentWithGarrison(city, garrison.value(), format);
+        if (!flipPercent || flipPercent.value().count <= 0)
+            break;
+        figures.lines.push_back(LineFor(garrison.value(), flipPercent.value(), format));
+    }
+    return figures;
+}
+
+std::optional<std::int16_t> FirstTurnAbove(const GarrisonChances& line, double percent)
+{
+    for (std::size_t turn = 0; turn < line.chances.size(); ++turn) {
+        if (line.chances[turn] && *line.chances[turn] > percent)
+            return static_cast<std::int16_t>(turn + 1);
+    }
+    return std::nullopt;
+}
+
+std::string UnitsText(std::int16_t units)
+{
+    return IntegerText(units) + (units == 1 ? " unit" : " units");
+}
+
+std::string ZeroRiskText(const ChancesByTurn& chances)
+{
+    return "Zero risk at " + RequiredUnitsText(chances);
+}
+
+std::string NoRiskText(const ChancesByTurn& chances)
+{
+    return "No flip risk with " + UnitsText(chances.garrison) + ": zero risk at " +
+           RequiredUnitsText(chances) + ".";
+}
+
+std::string LineSummary(const GarrisonChances& line)
+{
+    const std::string half = PassText(line, 50.0);
+    const std::string most = PassText(line, 90.0);
+    const std::string within = " within " + IntegerText(kChartTurns) + " turns.";
+    std::string sentence = UnitsText(line.garrison) + ": the chance ";
+    if (half.empty())
+        return sentence + "does not pass 50%" + within;
+    sentence += "passes " + half;
+    if (most.empty())
+        return sentence + " and does not pass 90%" + within;
+    return sentence + " and " + most + ".";
+}
+
+}  // namespace calc

@@ -1,0 +1,308 @@
+#include "calc/chance_by_turn.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calc/number_text.h"
+
+namespace calc {
+namespace {
+
+const NumberFormat kPoint{.decimalSeparator = ".", .thousandsSeparator = ","};
+const NumberFormat kComma{.decimalSeparator = ",", .thousandsSeparator = "."};
+
+// A city as the main window leaves it after a successful calculation. Option indexes: culture
+// 0 "Yes", 1 "No"; status 0 "WLTKD", 1 "Normal", 2 "Rioting".
+CalculatedCity Calculated(FlipEntries entries, std::int16_t aiTiles, int culture, int status,
+                          const NumberFormat& format = kPoint)
+{
+    CalculatedCity city;
+    city.entries = std::move(entries);
+    city.state.LoadDefaults();
+    city.state.SetAiTiles(aiTiles);
+    city.state.SetCultureFactor(static_cast<std::int16_t>(culture));
+    city.state.SetStatusFactor(static_cast<std::int16_t>(status));
+    EXPECT_TRUE(city.state.Calculate(city.entries, format).ok());
+    return city;
+}
+
+CalculatedCity ExampleA(const char* garrisons = "2")
+{
+    return Calculated({.normal = "3",
+                       .garrisons = garrisons,
+                       .resister = "1",
+                       .aiCulture = "1200",
+                       .yourCulture = "800",
+                       .dRatio = "0.26"},
+                      4, 1, 1);
+}
+
+CalculatedCity ExampleE()
+{
+    return Calculated({.normal = "10",
+                       .garrisons = "0",
+                       .resister = "10",
+                       .aiCulture = "100000",
+                       .yourCulture = "1000",
+                       .dRatio = "0.25"},
+                      12, 0, 2);
+}
+
+// The largest pressure the entry check lets through, over a tiny distance divisor: the figures
+// leave the reals before the hundredth turn.
+CalculatedCity Overflowing()
+{
+    return Calculated({.normal = "100",
+                       .garrisons = "0",
+                       .resister = "100",
+                       .aiCulture = "500000",
+                       .yourCulture = "1",
+                       .dRatio = "0.001"},
+                      12, 0, 2);
+}
+
+std::vector<std::int16_t> Garrisons(const ChancesByTurn& figures)
+{
+    std::vector<std::int16_t> garrisons;
+    for (const GarrisonChances& line : figures.lines)
+        garrisons.push_back(line.garrison);
+    return garrisons;
+}
+
+TEST(ChancesForGarrisons, GiveALineForEachGarrisonWithARisk)
+{
+    struct Case {
+        const char* name;
+        CalculatedCity city;
+        std::vector<std::int16_t> garrisons;
+        const char* requiredGarrison;
+    };
+    const Case cases[] = {
+        {"A: five units added", ExampleA(), {2, 3, 4, 5, 6, 7}, "13.5"},
+        {"A near zero risk: 13 still has one", ExampleA("10"), {10, 11, 12, 13}, "13.5"},
+        {"A at 13.4 reads 13", ExampleA("13.4"), {13}, "13.5"},
+        {"A past zero risk", ExampleA("14"), {}, "13.5"},
+        {"E above 100 percent", ExampleE(), {0, 1, 2, 3, 4, 5}, "16800"},
+        {"zero risk ends the lines",
+         Calculated({.normal = "0",
+                     .garrisons = "0",
+                     .resister = "0",
+                     .aiCulture = "1",
+                     .yourCulture = "1",
+                     .dRatio = "1"},
+                    0, -1, -1),
+         {},
+         "0"},
+        {"a negative ratio turns every risk below zero",
+         Calculated({.normal = "3",
+                     .garrisons = "2",
+                     .resister = "1",
+                     .aiCulture = "1200",
+                     .yourCulture = "800",
+                     .dRatio = "-1"},
+                    4, 1, 1),
+         {},
+         "13.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChancesByTurn figures = ChancesForGarrisons(c.city, kPoint);
+        EXPECT_EQ(Garrisons(figures), c.garrisons);
+        EXPECT_EQ(figures.requiredGarrison, c.requiredGarrison);
+        for (const GarrisonChances& line : figures.lines) {
+            EXPECT_EQ(line.chances.size(), static_cast<std::size_t>(kChartTurns));
+            EXPECT_EQ(line.texts.size(), static_cast<std::size_t>(kChartTurns));
+        }
+    }
+}
+
+TEST(ChancesForGarrisons, ShowEachTurnAsTheSliderDoes)
+{
+    struct Case {
+        const char* name;
+        CalculatedCity city;
+        NumberFormat format;
+        std::size_t line;
+        const char* percentBox;  // the per-turn risk Calculate shows for that garrison
+        std::vector<std::string> turns1_2_10_100;
+    };
+    const Case cases[] = {
+        {"A, the calculated garrison",
+         ExampleA(),
+         kPoint,
+         0,
+         "2.2115",
+         {"2.2115", "4.3740926775", "20.0390685706631", "89.3149036220389"}},
+        {"A, one unit more",
+         ExampleA(),
+         kPoint,
+         1,
+         "2.0192",
+         {"2.0192", "3.9976283136", "18.4526578239067", "86.9953667468856"}},
+        {"A, five units more",
+         ExampleA(),
+         kPoint,
+         5,
+         "1.25",
+         {"1.25", "2.48437499999999", "11.819807415578", "71.5743483304887"}},
+        // The slider's turn 1 is not PercentBox's text: the real arithmetic shows through.
+        {"A from 10 units",
+         ExampleA("10"),
+         kPoint,
+         0,
+         "0.6731",
+         {"0.673100000000004", "1.34166936390001", "6.53073810112769", "49.1034749490888"}},
+        {"A with a decimal comma",
+         Calculated({.normal = "3",
+                     .garrisons = "2",
+                     .resister = "1",
+                     .aiCulture = "1200",
+                     .yourCulture = "800",
+                     .dRatio = "0,26"},
+                    4, 1, 1, kComma),
+         kComma,
+         1,
+         "2,0192",
+         {"2,0192", "3,9976283136", "18,4526578239067", "86,9953667468856"}},
+        {"E, never clamped",
+         ExampleE(),
+         kPoint,
+         0,
+         "3360",
+         {"3360", "-106176", "-1.35573872302266E+17", "-2.09778031983321E+153"}},
+        {"E, one unit more",
+         ExampleE(),
+         kPoint,
+         1,
+         "3359.8",
+         {"3359.8", "-106162.9604", "-1.35490721105913E+17", "-2.08494950689964E+153"}},
+        {"past the reals",
+         Overflowing(),
+         kPoint,
+         0,
+         "31200000000",
+         {"31200000000", "-9.7343999376E+18", "-8.74069419786387E+86", "n/a"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChancesByTurn figures = ChancesForGarrisons(c.city, c.format);
+        ASSERT_GT(figures.lines.size(), c.line);
+        const GarrisonChances& line = figures.lines[c.line];
+        EXPECT_EQ(CurrencyText(line.flipPercent, c.format), c.percentBox);
+        const std::vector<std::string> shown = {line.texts[0], line.texts[1], line.texts[9],
+                                                line.texts[99]};
+        EXPECT_EQ(shown, c.turns1_2_10_100);
+    }
+}
+
+TEST(ChancesForGarrisons, LeaveAChanceOutWhereItLeavesTheReals)
+{
+    const GarrisonChances line = ChancesForGarrisons(Overflowing(), kPoint).lines.at(0);
+    // 3.12e8 to the 36th power, times 100, still fits in a real; to the 37th it does not.
+    EXPECT_TRUE(line.chances[35].has_value());
+    EXPECT_NE(line.texts[35], "n/a");
+    for (std::size_t turn = 36; turn < line.chances.size(); ++turn) {
+        SCOPED_TRACE(turn + 1);
+        EXPECT_FALSE(line.chances[turn].has_value());
+        EXPECT_EQ(line.texts[turn], "n/a");
+    }
+}
+
+TEST(FlipPercentWithGarrison, IsWhatCalculateShowsForThatGarrison)
+{
+    const CalculatedCity city = ExampleA();
+    struct Case {
+        std::int16_t garrison;
+        const char* percentBox;
+    };
+    const Case cases[] = {
+        {2, "2.2115"}, {0, "2.5962"}, {13, "0.0962"}, {14, "-0.0962"}, {1000, "-189.7115"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.garrison);
+        const auto percent = FlipPercentWithGarrison(city, c.garrison, kPoint);
+        ASSERT_TRUE(percent.ok());
+        EXPECT_EQ(CurrencyText(percent.value(), kPoint), c.percentBox);
+    }
+    // The city's own state is not touched by working out another garrison.
+    EXPECT_EQ(city.state.garrison, 2);
+    EXPECT_EQ(CurrencyText(city.state.flipPercent, kPoint), "2.2115");
+}
+
+TEST(LineSummary, TellsWhereTheChancePassesHalfAndNineTenths)
+{
+    struct Case {
+        const char* name;
+        CalculatedCity city;
+        std::size_t line;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {"A: passes half only", ExampleA(), 0,
+         "2 units: the chance passes 50% at turn 31 and does not pass 90% within 100 turns."},
+        {"A from 10: passes neither", ExampleA("10"), 0,
+         "10 units: the chance does not pass 50% within 100 turns."},
+        {"E: both at once", ExampleE(), 0,
+         "0 units: the chance passes 50% at turn 1 and 90% at turn 1."},
+        {"E: one unit", ExampleE(), 1,
+         "1 unit: the chance passes 50% at turn 1 and 90% at turn 1."},
+        {"chances that leave the reals are not counted", Overflowing(), 0,
+         "0 units: the chance passes 50% at turn 1 and 90% at turn 1."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LineSummary(ChancesForGarrisons(c.city, kPoint).lines.at(c.line)), c.summary);
+    }
+}
+
+TEST(ChancesForGarrisons, NameTheGarrisonForZeroRisk)
+{
+    const auto oneCitizen = [](const char* garrisons) {
+        return Calculated({.normal = "1",
+                           .garrisons = garrisons,
+                           .resister = "0",
+                           .aiCulture = "1",
+                           .yourCulture = "1",
+                           .dRatio = "1"},
+                          0, 1, 1);
+    };
+    struct Case {
+        const char* name;
+        CalculatedCity city;
+        const char* zeroRisk;
+        const char* noRisk;
+    };
+    const Case cases[] = {
+        {"A", ExampleA(), "Zero risk at 13.5 units",
+         "No flip risk with 2 units: zero risk at 13.5 units."},
+        {"A past zero risk", ExampleA("14"), "Zero risk at 13.5 units",
+         "No flip risk with 14 units: zero risk at 13.5 units."},
+        {"one unit is enough", oneCitizen("1"), "Zero risk at 1 unit",
+         "No flip risk with 1 unit: zero risk at 1 unit."},
+        {"no garrison", oneCitizen("0"), "Zero risk at 1 unit",
+         "No flip risk with 0 units: zero risk at 1 unit."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ChancesByTurn figures = ChancesForGarrisons(c.city, kPoint);
+        EXPECT_EQ(ZeroRiskText(figures), c.zeroRisk);
+        EXPECT_EQ(NoRiskText(figures), c.noRisk);
+    }
+}
+
+TEST(FirstTurnAbove, IsTheFirstTurnStrictlyAbove)
+{
+    // A per-turn risk of 50 %: 50, 75, 87.5, 93.75 ...
+    GarrisonChances line;
+    line.flipPercent = Currency{500000};
+    for (std::int16_t turns = 1; turns <= kChartTurns; ++turns)
+        line.chances.push_back(100.0 * (1.0 - std::pow(0.5, turns)));
+    EXPECT_EQ(FirstTurnAbove(line, 50.0), std::optional<std::int16_t>(2));
+    EXPECT_EQ(FirstTurnAbove(line, 90.0), std::optional<std::int16_t>(4));
+    EXPECT_EQ(FirstTurnAbove(line, 100.0), std::nullopt);
+}
+
+}  // namespace
+}  // namespace calc
