@@ -15,7 +15,6 @@
 #include "player.h"
 #include "ui/chance_chart.h"
 #include "ui/chart_window.h"
-#include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/twips.h"
 
@@ -39,13 +38,10 @@ const City kOverflowing{{"100", "0", "100", "500000", "1", "0.001"}, 12, 0, 2};
 
 Q_DECLARE_METATYPE(City)
 
-class ChartWindowTest : public QObject {
+class ChartWindowTest : public MainWindowFixture {
     Q_OBJECT
 
 private:
-    cFlip* window = nullptr;
-    std::optional<Player> player;
-
     QPushButton* ChartButton() const { return player->Control<QPushButton>("cmdChart"); }
     QScrollBar* Slider() const { return player->Control<QScrollBar>("ScrollValue"); }
 
@@ -123,15 +119,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setFont(DialogFont());
-        qRegisterMetaType<City>();
-    }
-
-    void init() { QVERIFY(OpenMainWindow(window, player)); }
-    void cleanup() { CloseWindows(window, player); }
-
     void buttonStandsRightOfTheCumulativeBox()
     {
         QPushButton* button = ChartButton();
