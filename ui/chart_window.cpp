@@ -14,6 +14,7 @@
 #include "resources/pictures.h"
 #include "ui/chance_chart.h"
 #include "ui/fonts.h"
+#include "ui/screen_fit.h"
 
 namespace {
 
@@ -115,16 +116,10 @@ void chartForm::MarkTurn(int turn)
 void chartForm::PlaceBeside(const QWidget& owner)
 {
     const QRect frame = owner.frameGeometry();
-    const QRect screen = owner.screen()->availableGeometry();
+    const QList<QRect> screen{owner.screen()->availableGeometry()};
     // This window's frame is not known before it is shown; the owner's borders stand in for it.
     const QSize outer = size() + (frame.size() - owner.size());
-    const auto inside = [&](QPoint at) {
-        at.setX(std::clamp(at.x(), screen.left(),
-                           std::max(screen.left(), screen.right() + 1 - outer.width())));
-        at.setY(std::clamp(at.y(), screen.top(),
-                           std::max(screen.top(), screen.bottom() + 1 - outer.height())));
-        return at;
-    };
+    const auto inside = [&](QPoint at) { return FitFrame(QRect(at, outer), screen); };
     // Right of the owner, else left of it, below it or above it: the first place where neither
     // window hides the other. On a screen too small for that, right of it as far as it fits.
     const QPoint places[] = {
