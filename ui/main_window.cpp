@@ -16,6 +16,8 @@
 #include "calc/entry_check.h"
 #include "calc/number_text.h"
 #include "resources/pictures.h"
+#include "ui/accessible_text_box.h"
+#include "ui/announcer.h"
 #include "ui/banner_window.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
@@ -33,6 +35,8 @@
 namespace {
 
 const QString kBannerWord = QStringLiteral("Tarvosk");
+// "Calculate" has no warning for a ratio it cannot use; a screen reader is told why it beeps.
+const QString kUnusableRatio = QStringLiteral("Distance Ratio is not a usable number");
 
 QString FromUtf8(const std::string& text)
 {
@@ -50,6 +54,13 @@ void ShowFigure(QLineEdit* box, const QString& text)
     box->setCursorPosition(0);
 }
 
+// Which turn the cumulative box's figure is for, told to screen readers alongside it.
+QString WithinTurns(int turns)
+{
+    return turns == 1 ? QStringLiteral("within 1 turn")
+                      : QStringLiteral("within %1 turns").arg(turns);
+}
+
 }  // namespace
 
 cFlip::cFlip(QWidget* parent)
@@ -63,6 +74,7 @@ cFlip::cFlip(QWidget* parent)
 
     state_.LoadDefaults();
 
+    InstallAccessibleTextBoxes();
     BuildEntries();
     BuildResults();
     BuildCumulativeFrame();
@@ -172,6 +184,8 @@ void cFlip::BuildResults()
     // A click on its spot reaches it; Tab does not, since an unseen stop only swallows keys.
     Text8->setFocusPolicy(Qt::ClickFocus);
     connect(Text8, &QLineEdit::textChanged, this, &cFlip::Text8Change);
+
+    announcer_ = new Announcer(this);
 }
 
 void cFlip::BuildCumulativeFrame()
@@ -398,11 +412,16 @@ void cFlip::CalcStatClick()
         QApplication::beep();
         dRatio->setFocus(Qt::OtherFocusReason);
         dRatio->selectAll();
+        announcer_->Announce(kUnusableRatio);
         return;
     }
     ShowFigure(PercentBox, FromUtf8(result.value().percentBox));
     ShowFigure(TroopBox, FromUtf8(result.value().troopBox));
     ShowFigure(nFlip, FromUtf8(result.value().nFlip));
+    nFlip->setAccessibleDescription(WithinTurns(1));
+    announcer_->Announce(
+        QStringLiteral("%1 %2, %3 %4")
+            .arg(Label23->text(), PercentBox->text(), Garrisonlist->text(), TroopBox->text()));
 }
 
 bool cFlip::ValidateInputs()
@@ -439,6 +458,10 @@ void cFlip::ShowCumulativeChance()
         calc::CumulativeChance(state_.flipPercent, static_cast<std::int16_t>(turns));
     ShowFigure(nFlip, chance ? FromUtf8(calc::RealText(chance.value(), UserNumberFormat()))
                              : QString::fromLatin1(calc::kNotAvailable));
+    nFlip->setAccessibleDescription(WithinTurns(turns));
+    announcer_->Announce(
+        QStringLiteral("%1 %2 %3")
+            .arg(nFlip->accessibleName(), nFlip->text(), nFlip->accessibleDescription()));
 }
 
 void cFlip::cmdDistanceClick()
