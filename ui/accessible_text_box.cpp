@@ -6,6 +6,8 @@
 #include <QTextBoundaryFinder>
 #include <QValidator>
 
+#include "ui/modal_display.h"
+
 namespace {
 
 QAccessibleInterface* TextBoxFactory(const QString& key, QObject* object)
@@ -245,7 +247,10 @@ void AccessibleTextBox::replaceText(int startOffset, int endOffset, const QStrin
     Write(box()->text().replace(startOffset, endOffset - startOffset, text));
 }
 
+// Keys cannot reach a disabled or read-only box, nor one behind a modal window; neither may a
+// reader's write.
 void AccessibleTextBox::Write(const QString& text)
 {
-    box()->setText(text);
+    if (box()->isEnabled() && !box()->isReadOnly() && !BlockedByModal(box()))
+        box()->setText(text);
 }

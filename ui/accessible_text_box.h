@@ -6,9 +6,11 @@
 class QLineEdit;
 
 // What screen readers are told of a text box: what Qt's own interface for a line edit tells
-// (role, name, states, text, caret, selection, editing), with one difference: the whole text is
+// (role, name, states, text, caret, selection, editing), with two differences. The whole text is
 // one run of attributes, where Qt answers an empty run at every offset, which Orca 43 takes for
-// the end of the line and reads each figure one character short.
+// the end of the line and reads each figure one character short. And a write through the
+// interface is refused, as a key would be, while the box is disabled or read-only or a modal
+// window is shown.
 class AccessibleTextBox : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {

@@ -209,7 +209,7 @@ void cFlip::BuildCumulativeFrame()
     ScrollValue->setFocusPolicy(Qt::StrongFocus);
     // A scroll bar inverts its keys; this one counts turns, so Right and Up raise the count.
     ScrollValue->setInvertedControls(false);
-    connect(ScrollValue, &QScrollBar::valueChanged, this, &cFlip::ScrollValueChange);
+    ConnectValueUnlessBlocked(ScrollValue, this, &cFlip::ScrollValueChange);
     connect(ScrollValue, &QScrollBar::sliderMoved, this, &cFlip::ScrollValueScroll);
 }
 

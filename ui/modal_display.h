@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QAbstractSlider>
 #include <QButtonGroup>
 
 class QDialog;
@@ -54,5 +55,24 @@ void ConnectOptionsUnlessBlocked(QButtonGroup* group, Window* window,
                          }
                          *chosen = id;
                          (window->*operation)(id);
+                     });
+}
+
+// The same for a slider's value, which an accessibility write sets with no key or click to drop.
+// The value has moved before the slider tells of it, so a refused value puts the one before back.
+template <class Window>
+void ConnectValueUnlessBlocked(QAbstractSlider* slider, Window* window, void (Window::*operation)())
+{
+    auto kept = std::make_shared<int>(slider->value());
+    QObject::connect(slider, &QAbstractSlider::valueChanged, window,
+                     [slider, window, operation, kept](int value) {
+                         if (value == *kept)
+                             return;
+                         if (BlockedByModal(window)) {
+                             slider->setValue(*kept);
+                             return;
+                         }
+                         *kept = value;
+                         (window->*operation)();
                      });
 }

@@ -1,5 +1,6 @@
 // A screen reader is told of the program's text boxes what Qt's own interface tells of a line
-// edit, but for the run of text attributes. Each box is held against a twin built the same way
+// edit, but for the run of text attributes, the words and sentences at the ends of the text, and
+// the writes into a box that keys cannot reach. Each box is held against a twin built the same way
 // before the program's interface was installed, which Qt's interface therefore tells of.
 #include <cstring>
 #include <functional>
@@ -294,11 +295,12 @@ private slots:
         }
     }
 
-    // Each edit a reader can make, made to both twins, leaves the same text, caret and selection.
+    // Each edit a reader can make, made to both twins, leaves the same text, caret and selection;
+    // but a box that keys cannot write into, read-only or disabled, keeps its text.
     void editsDoAsQtsDo()
     {
         using Edit = std::function<void(QAccessibleInterface*)>;
-        const std::pair<const char*, Edit> edits[] = {
+        const std::pair<const char*, Edit> writes[] = {
             {"insert",
              [](QAccessibleInterface* f) { f->editableTextInterface()->insertText(1, "9"); }},
             {"delete",
@@ -306,6 +308,8 @@ private slots:
             {"replace",
              [](QAccessibleInterface* f) { f->editableTextInterface()->replaceText(0, 1, "12"); }},
             {"value", [](QAccessibleInterface* f) { f->setText(QAccessible::Value, "7,5"); }},
+        };
+        const std::pair<const char*, Edit> moves[] = {
             {"select", [](QAccessibleInterface* f) { f->textInterface()->setSelection(0, 1, 3); }},
             {"add selection",
              [](QAccessibleInterface* f) { f->textInterface()->addSelection(0, 2); }},
@@ -314,17 +318,31 @@ private slots:
             {"scroll to",
              [](QAccessibleInterface* f) { f->textInterface()->scrollToSubstring(1, 3); }},
         };
+        const auto shown = [](QLineEdit* box) {
+            return QStringLiteral("%1 caret %2 selection %3+%4")
+                .arg(box->text())
+                .arg(box->cursorPosition())
+                .arg(box->selectionStart())
+                .arg(box->selectedText().size());
+        };
         for (const auto& [qt, ours] : twins) {
-            for (const auto& [name, edit] : edits) {
+            const bool locked = ours->isReadOnly() || !ours->isEnabled();
+            for (const auto& [name, edit] : writes) {
+                const QString before = ours->text();
+                edit(Face(ours));
+                if (locked) {
+                    QCOMPARE(ours->text(), before);
+                    continue;
+                }
+                edit(Face(qt));
+                QVERIFY2(shown(ours) == shown(qt),
+                         qPrintable(QStringLiteral("%1 in %2: %3, Qt's box %4")
+                                        .arg(QLatin1String(name), qt->accessibleName(), shown(ours),
+                                             shown(qt))));
+            }
+            for (const auto& [name, edit] : moves) {
                 edit(Face(qt));
                 edit(Face(ours));
-                const auto shown = [](QLineEdit* box) {
-                    return QStringLiteral("%1 caret %2 selection %3+%4")
-                        .arg(box->text())
-                        .arg(box->cursorPosition())
-                        .arg(box->selectionStart())
-                        .arg(box->selectedText().size());
-                };
                 QVERIFY2(shown(ours) == shown(qt),
                          qPrintable(QStringLiteral("%1 in %2: %3, Qt's box %4")
                                         .arg(QLatin1String(name), qt->accessibleName(), shown(ours),
