@@ -2,6 +2,7 @@
 box's figure whole, the results as "Calculate" gives them, and the chance as the turn slider moves."""
 
 import re
+import shutil
 import unittest
 
 import desktop
@@ -37,13 +38,19 @@ def figure_after(said, name):
 
 @unittest.skipUnless(screen_reader.available(), "Orca is not installed")
 class SpokenFigures(desktop.DesktopTest):
-    def setUp(self):
-        # Orca first, so that it hears the program's window open; with speech on, so that it logs
-        # the notifications it speaks.
-        self.orca = screen_reader.SpeakingOrca(self.desktop)
-        self.addCleanup(self.orca.close)
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        # Orca before the program, so that it hears its window open; with speech on, so that it
+        # logs the notifications it speaks. Started once for the class: with speech on, Orca
+        # outlived its SIGTERM and was killed, and the next Orca of the same process ended at once.
+        cls.orca = screen_reader.SpeakingOrca(cls.desktop)
+        cls.addClassCleanup(cls.orca.close)
         # Under Orca, keys typed quickly with key repeat on came twice.
-        self.desktop.run(["xset", "r", "off"], check=False)
+        if shutil.which("xset"):
+            cls.desktop.run(["xset", "r", "off"])
+
+    def setUp(self):
         super().setUp()
         self.program.wait_focus("Non-Resisting Foreigners", "text")
         self.orca.said_since_last(["Non-Resisting Foreigners"])
