@@ -17,6 +17,8 @@
 #include "calc/entry_check.h"
 #include "calc/number_text.h"
 #include "resources/pictures.h"
+#include "ui/accessible_text_box.h"
+#include "ui/announcer.h"
 #include "ui/banner_window.h"
 #include "ui/borderless_group.h"
 #include "ui/chart_window.h"
@@ -38,6 +40,8 @@
 namespace {
 
 const QString kBannerWord = QStringLiteral("Tarvosk");
+// "Calculate" has no warning for a ratio it cannot use; a screen reader is told why it beeps.
+const QString kUnusableRatio = QStringLiteral("Distance Ratio is not a usable number");
 
 // Where the client area's top left corner stands at start, wherever the window fits there.
 const QPoint kStartPlace(361, 47);
@@ -58,6 +62,13 @@ void ShowFigure(QLineEdit* box, const QString& text)
     box->setCursorPosition(0);
 }
 
+// Which turn the cumulative box's figure is for, told to screen readers alongside it.
+QString WithinTurns(int turns)
+{
+    return turns == 1 ? QStringLiteral("within 1 turn")
+                      : QStringLiteral("within %1 turns").arg(turns);
+}
+
 }  // namespace
 
 cFlip::cFlip(QWidget* parent)
@@ -71,6 +82,7 @@ cFlip::cFlip(QWidget* parent)
 
     state_.LoadDefaults();
 
+    InstallAccessibleTextBoxes();
     BuildEntries();
     BuildResults();
     BuildCumulativeFrame();
@@ -210,6 +222,8 @@ void cFlip::BuildResults()
     // A click on its spot reaches it; Tab does not, since an unseen stop only swallows keys.
     Text8->setFocusPolicy(Qt::ClickFocus);
     connect(Text8, &QLineEdit::textChanged, this, &cFlip::Text8Change);
+
+    announcer_ = new Announcer(this);
 }
 
 void cFlip::BuildCumulativeFrame()
@@ -238,7 +252,7 @@ void cFlip::BuildCumulativeFrame()
     ScrollValue->setFocusPolicy(Qt::StrongFocus);
     // A scroll bar inverts its keys; this one counts turns, so Right and Up raise the count.
     ScrollValue->setInvertedControls(false);
-    connect(ScrollValue, &QScrollBar::valueChanged, this, &cFlip::ScrollValueChange);
+    ConnectValueUnlessBlocked(ScrollValue, this, &cFlip::ScrollValueChange);
     connect(ScrollValue, &QScrollBar::sliderMoved, this, &cFlip::ScrollValueScroll);
 }
 
@@ -452,11 +466,16 @@ void cFlip::CalcStatClick()
         QApplication::beep();
         dRatio->setFocus(Qt::OtherFocusReason);
         dRatio->selectAll();
+        announcer_->Announce(kUnusableRatio);
         return;
     }
     ShowFigure(PercentBox, FromUtf8(result.value().percentBox));
     ShowFigure(TroopBox, FromUtf8(result.value().troopBox));
     ShowFigure(nFlip, FromUtf8(result.value().nFlip));
+    nFlip->setAccessibleDescription(WithinTurns(1));
+    announcer_->Announce(
+        QStringLiteral("%1 %2, %3 %4")
+            .arg(Label23->text(), PercentBox->text(), Garrisonlist->text(), TroopBox->text()));
     calculatedCity_ = calc::CalculatedCity{.state = state_, .entries = entries};
     cmdChart->setEnabled(true);
     UpdateChart();
@@ -495,6 +514,10 @@ void cFlip::ShowCumulativeChance()
     ShowFigure(nFlip,
                FromUtf8(calc::CumulativeChanceText(
                    state_.flipPercent, static_cast<std::int16_t>(turns), UserNumberFormat())));
+    nFlip->setAccessibleDescription(WithinTurns(turns));
+    announcer_->Announce(
+        QStringLiteral("%1 %2 %3")
+            .arg(nFlip->accessibleName(), nFlip->text(), nFlip->accessibleDescription()));
     if (chartWindow_)
         chartWindow_->MarkTurn(turns);
 }

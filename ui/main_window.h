@@ -20,6 +20,7 @@ class QPushButton;
 class QScrollBar;
 class QShowEvent;
 
+class Announcer;
 class Form2;
 class Form3;
 class chartForm;
@@ -163,6 +164,8 @@ private:
     QPushButton* cmdOK;     // "Use Ratio": no handler, the ratio goes to dRatio as it forms
     QPushButton* CancelIt;  // "Done": hides the distance panel
     QPushButton* Command3;  // "View Sample": opens the sample map
+
+    Announcer* announcer_;  // tells screen readers the results and the chance as they come
 
     QPointer<Form2> helpWindow_;
     QPointer<Form3> bannerWindow_;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include <QAbstractSlider>
 #include <QObject>
 
 class QDialog;
@@ -29,4 +32,23 @@ void ConnectUnlessBlocked(Control* control, Signal signal, Window* window,
         if (!BlockedByModal(window))
             (window->*operation)(args...);
     });
+}
+
+// The same for a slider's value, which an accessibility write sets with no key or click to drop.
+// The value has moved before the slider tells of it, so a refused value puts the one before back.
+template <class Window>
+void ConnectValueUnlessBlocked(QAbstractSlider* slider, Window* window, void (Window::*operation)())
+{
+    auto kept = std::make_shared<int>(slider->value());
+    QObject::connect(slider, &QAbstractSlider::valueChanged, window,
+                     [slider, window, operation, kept](int value) {
+                         if (value == *kept)
+                             return;
+                         if (BlockedByModal(window)) {
+                             slider->setValue(*kept);
+                             return;
+                         }
+                         *kept = value;
+                         (window->*operation)();
+                     });
 }

@@ -48,6 +48,8 @@ def _try_lock(lock):
 
 
 class Orca:
+    options = ("--disable", "speech", "--disable", "braille")
+
     def __init__(self, test_desktop):
         self._turn = _take_turn()
         try:
@@ -63,9 +65,8 @@ class Orca:
         prefs = os.path.join(test_desktop.home, "orca")
         os.makedirs(prefs, exist_ok=True)
         self.process = subprocess.Popen(
-            ["orca", "--disable", "speech", "--disable", "braille", "--user-prefs", prefs,
-             "--debug-file", os.ttyname(slave)],
-            env=test_desktop.env,
+            ["orca", *self.options, "--user-prefs", prefs, "--debug-file", os.ttyname(slave)],
+            env=self._environment(test_desktop),
             stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL,
@@ -82,6 +83,9 @@ class Orca:
         except AssertionError:
             self.close()
             raise
+
+    def _environment(self, test_desktop):
+        return test_desktop.env
 
     def _on_bus(self):
         return any(app is not None and app.get_process_id() == self.process.pid
@@ -129,3 +133,17 @@ class Orca:
         desktop.end(self.process)
         os.close(self._slave)
         self._turn.close()
+
+
+class SpeakingOrca(Orca):
+    """Orca with speech on and no speech library to speak through: it then logs every message too
+    (a notification, a new name or description), which with speech off it drops unlogged."""
+
+    options = ("--disable", "braille")
+
+    def _environment(self, test_desktop):
+        stub = os.path.join(test_desktop.home, "no-speech", "speechd")
+        os.makedirs(stub, exist_ok=True)
+        with open(os.path.join(stub, "__init__.py"), "w") as module:
+            module.write('raise ImportError("no speech in the test desktop")\n')
+        return {**test_desktop.env, "PYTHONPATH": os.path.dirname(stub)}

@@ -110,6 +110,65 @@ class PressesBehindModalWindows(desktop.DesktopTest):
         player.wait_results("2.2115", "13.5")
 
 
+class WritesBehindModalWindows(desktop.DesktopTest):
+    """A screen reader or an automation tool can also write: a box's text (EditableText) and the
+    slider's value (Value). Behind the warning or the sample window the writes change nothing;
+    each would run a handler: the panel's distance, the banner, the slider's chance, an entry."""
+
+    # Box, and the text written into it.
+    WRITES = [
+        ("Non-Resisting Foreigners", "5"),
+        ("Hidden box", "Tarvosk"),
+        ("Player capital NW/SE axis", "19"),
+        ("AI capital NE/SW axis", ""),
+        ("Cumulative Flip Chance", "9"),
+    ]
+
+    def write_all(self):
+        for name, text in self.WRITES:
+            editable = self.program.find(name, "text").queryEditableText()
+            # A screen reader's "set the text": all of it replaced at once.
+            self.assertTrue(editable.setTextContents(text), name)
+        self.program.find("Turn", "scroll bar").queryValue().currentValue = 10
+
+    def texts(self):
+        return [self.program.text(name) for name, _text in self.WRITES] + [
+            self.program.find("Turn", "scroll bar").queryValue().currentValue,
+            self.program.text("Distance to player capital"),
+            [w.name for w in self.program.windows() if desktop.showing(w)],
+        ]
+
+    def open_modal(self, opener):
+        player = Player(self, self.program)
+        player.click(opener)
+        if opener == "Calculate":
+            return player.warning(), "OK", WARNING_TITLE
+        return self.program.window("Sample map"), "Close Sample", "Sample map"
+
+    def test_writes_behind_the_warning_and_the_sample_change_nothing(self):
+        player = Player(self, self.program)
+        player.click("Find Ratio")
+        desktop.wait_for(lambda: desktop.showing(self.program.find("View Sample", "push button")), what="the panel")
+        for opener in ["Calculate", "View Sample"]:
+            with self.subTest(behind=opener):
+                before = self.texts()
+                shown, closer, title = self.open_modal(opener)
+                self.write_all()
+                desktop.settle(0.5)
+                self.assertEqual(self.texts()[:-1], before[:-1])
+                self.assertEqual(self.texts()[-1], before[-1] + [title])
+                close = self.program.find(closer, "push button", within=shown)
+                self.desktop.click(*placed_centre(self.program, close, title))
+                desktop.wait_for(lambda: not desktop.showing(shown), what=f"{title!r} closed")
+                self.assertEqual(self.texts(), before)
+        # With no modal window shown the same writes are made.
+        self.write_all()
+        self.program.wait_text("Distance to player capital", "19.00")
+        self.program.window("Culture. Assimilate this, Tarvosk!")
+        self.assertEqual(self.program.text("Non-Resisting Foreigners"), "5")
+        self.assertEqual(self.program.find("10", "label").name, "10")
+
+
 class BurstsAfterCloseSample(desktop.DesktopTest):
     """Close Sample and at once View Sample, as a quick hand clicks them: the sample is shown
     once or not at all, and while it is shown the main window takes no typing."""

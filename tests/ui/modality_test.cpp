@@ -18,6 +18,7 @@
 
 #include "main_window_fixture.h"
 #include "player.h"
+#include "ui/banner_window.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
@@ -54,6 +55,34 @@ void ToggleByAccessibility(QWidget* option)
     QVERIFY(face->actionInterface()->actionNames().contains(
         QAccessibleActionInterface::toggleAction()));
     face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+}
+
+// What a screen reader's writes do: set a box's text, insert into it, delete from it, or set the
+// slider's value. Qt's modality blocks none of them.
+void WriteByAccessibility(QObject* control, const QString& text)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(face);
+    if (QAccessibleValueInterface* value = face->valueInterface()) {
+        value->setCurrentValue(text.toInt());
+        return;
+    }
+    QVERIFY(face->editableTextInterface());
+    const int count = face->textInterface()->characterCount();
+    if (text.isEmpty())
+        face->editableTextInterface()->deleteText(0, count);
+    else if (count == 0)
+        face->editableTextInterface()->insertText(0, text);
+    else
+        face->editableTextInterface()->replaceText(0, count, text);
+}
+
+bool BannerShown()
+{
+    for (QWidget* topLevel : QApplication::topLevelWidgets())
+        if (qobject_cast<Form3*>(topLevel) && topLevel->isVisible())
+            return true;
+    return false;
 }
 
 QList<QWidget*> VisibleModals()
@@ -199,6 +228,76 @@ private slots:
 
         // Once exec() has returned, View Sample opens the sample again.
         WhileModalShown("Command3", [](QWidget* sample) { QVERIFY(sample->isVisible()); });
+    }
+
+    void accessibilityWritesBehindModalWindowsChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("opener");
+        QTest::addColumn<bool>("validCity");
+        QTest::newRow("warning") << QByteArray("CalcStat") << false;
+        QTest::newRow("sample") << QByteArray("Command3") << true;
+    }
+
+    // Each write would run a handler: the panel's distance, the banner, the slider's chance, a
+    // new entry.
+    void accessibilityWritesBehindModalWindowsChangeNothing()
+    {
+        QFETCH(QByteArray, opener);
+        QFETCH(bool, validCity);
+        if (validCity)
+            EnterValidCity();
+        player->Click("cmdDistance");
+        const std::pair<const char*, const char*> writes[] = {
+            {"Normal", "5"}, {"Text8", "Tarvosk"}, {"tbxnwse", "19"},     {"tbxneswAI", ""},
+            {"nFlip", "9"},  {"dRatio", "1"},      {"ScrollValue", "10"},
+        };
+        QStringList before;
+        for (const auto& [control, text] : writes)
+            before << (qobject_cast<QLineEdit*>(Control(control)) ? Text(control) : QString());
+        const auto texts = [&] {
+            QStringList now;
+            for (const auto& [control, text] : writes)
+                now << (qobject_cast<QLineEdit*>(Control(control)) ? Text(control) : QString());
+            return now;
+        };
+        auto* tiles = qobject_cast<QComboBox*>(Control("AItile"));
+        auto* slider = qobject_cast<QAbstractSlider*>(Control("ScrollValue"));
+        WhileModalShown(opener.constData(), [&](QWidget*) {
+            for (const auto& [control, text] : writes)
+                WriteByAccessibility(Control(control), QString::fromLatin1(text));
+            WriteByAccessibility(tiles->lineEdit(), QStringLiteral("7"));
+            QCOMPARE(texts(), before);
+            QCOMPARE(tiles->lineEdit()->text(), QStringLiteral("# of Tiles"));
+            QCOMPARE(slider->value(), 1);
+            QCOMPARE(Text("tbxdistance"), QStringLiteral("0"));
+            QCOMPARE(player->Control<QLabel>("TurnNum")->text(), QStringLiteral("0"));
+            QVERIFY(!BannerShown());
+        });
+        QCOMPARE(texts(), before);
+        QCOMPARE(slider->value(), 1);
+
+        // Once the modal window is closed, the same writes are made.
+        for (const auto& [control, text] : writes)
+            WriteByAccessibility(Control(control), QString::fromLatin1(text));
+        QCOMPARE(Text("Normal"), QStringLiteral("5"));
+        QCOMPARE(Text("tbxdistance"), QStringLiteral("19.00"));
+        QCOMPARE(Text("tbxneswAI"), QString());
+        QCOMPARE(slider->value(), 10);
+        QCOMPARE(player->Control<QLabel>("TurnNum")->text(), QStringLiteral("10"));
+        QVERIFY(BannerShown());
+    }
+
+    // A reader cannot write into a box that keys cannot reach: read-only, or in the hidden panel.
+    void accessibilityWritesIntoLockedBoxesChangeNothing()
+    {
+        for (const char* box : {"tbxnwse", "tbxdistance", "tbxDistanceRatio", "PercentBox"}) {
+            const QString before = Text(box);
+            WriteByAccessibility(Control(box), QStringLiteral("42"));
+            QCOMPARE(Text(box) == before, qstrcmp(box, "PercentBox") != 0);
+        }
+        player->Click("cmdDistance");
+        WriteByAccessibility(Control("tbxdistance"), QStringLiteral("42"));
+        QCOMPARE(Text("tbxdistance"), QStringLiteral("0"));
     }
 
     void warningFitsTheScreen_data()
