@@ -706,6 +706,9 @@ class DesktopTest(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
+        if cls.monitors and os.geteuid() != 0:
+            # Xorg takes a configuration of the caller's own only from root.
+            raise unittest.SkipTest("several monitors need Xorg's dummy driver, which starts only as root")
         cls.desktop = shared_desktop(cls.screen, cls.monitors)
         if cls.layout:
             cls.desktop.keyboard_layout(cls.layout, cls.variant)
