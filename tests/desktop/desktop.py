@@ -327,7 +327,11 @@ class Desktop:
     def add_panel(self, height):
         """A panel along the top of the screen, which the window manager keeps windows off."""
         panel = os.path.join(os.path.dirname(os.path.abspath(__file__)), "panel.py")
-        self._processes.append(self._spawn([sys.executable, panel, str(height)]))
+        self._processes.append(
+            subprocess.Popen(
+                [sys.executable, panel, str(height)], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL
+            )
+        )
         wait_for(lambda: self.work_area()[1] == height, what="the panel's strut in the work area")
 
     def work_area(self):
