@@ -43,7 +43,7 @@ commit=$(git -C "$tree" rev-parse HEAD)
 # (deb822 .sources files and one-line .list files).
 mirror_of() { # $1: "main" or "security"
   local files=(/etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list)
-  cat "${files[@]}" 2>/dev/null | awk -v want="$1" '
+  { cat "${files[@]}" 2>/dev/null || true; } | awk -v want="$1" '
     function pick(uri, suites) {
       if (uri == "" || found) return
       security = suites ~ /-security/
