@@ -134,7 +134,7 @@ mount --bind /dev/shm "$root/dev/shm"
 pin=()
 [ -z "$cpus" ] || pin=(taskset -c "$cpus")
 in_root() { # a login shell of root's in the root, as a newcomer's root shell is
-  "${pin[@]}" env -i TERM=dumb HOME=/root chroot "$root" /bin/bash -l -c "$1" 2>&1 |
+  "${pin[@]}" chroot "$root" /usr/bin/env -i TERM=dumb HOME=/root /bin/bash -l -c "$1" 2>&1 |
     while IFS= read -r line; do printf '%(%T)T %s\n' -1 "$line"; done >>"$log"
   return "${PIPESTATUS[0]}"
 }
