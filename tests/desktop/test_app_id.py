@@ -15,6 +15,8 @@ ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "pa
 APP_ID = "io.github.tarvosk.quennith"
 # An object in the Wayland library's protocol log: "wl_surface@13" up to 1.22, "wl_surface#13" since.
 ID = r"[@#]\d+"
+# What comes before an event the program receives (no "->"): the time, and since 1.23 its queue.
+RECEIVED = r"\](?: \{[^}]*\})? "
 
 
 def entry_field(key):
@@ -55,7 +57,7 @@ class WaylandAppId(unittest.TestCase):
                 return output.read()
 
         # The compositor tells the program its surface has entered an output once it shows it.
-        desktop.wait_for(lambda: re.search(rf"\] wl_surface{ID}\.enter\(wl_output[@#]", traffic()), timeout=20, what="the window on weston's output")
+        desktop.wait_for(lambda: re.search(rf"{RECEIVED}wl_surface{ID}\.enter\(wl_output[@#]", traffic()), timeout=20, what="the window on weston's output")
         time.sleep(0.5)
         self.assertIsNone(program.poll(), "the program ended:\n" + traffic()[-2000:])
         sent = traffic()
