@@ -213,7 +213,8 @@ class LayoutUnderDesktopFont(desktop.DesktopTest):
         changed = [key[:2] for key in plain if themed[key] != plain[key]]
         self.assertEqual(changed, [], "captions drawn differently under the desktop's font")
         if not font_reaches:
-            self.skipTest(f"no desktop font reaches the program: {', '.join(theme)} never sets an application's font")
+            names = ", ".join(os.path.basename(library) for library in theme)
+            self.skipTest(f"no desktop font reaches the program: {names} never sets an application's font")
 
 
 if __name__ == "__main__":
