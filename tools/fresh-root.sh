@@ -134,9 +134,14 @@ mount --bind /dev/shm "$root/dev/shm"
 pin=()
 [ -z "$cpus" ] || pin=(taskset -c "$cpus")
 in_root() { # a login shell of root's in the root, as a newcomer's root shell is
-  "${pin[@]}" chroot "$root" /usr/bin/env -i TERM=dumb HOME=/root /bin/bash -l -c "$1" 2>&1 |
-    while IFS= read -r line; do printf '%(%T)T %s\n' -1 "$line"; done >>"$log"
-  return "${PIPESTATUS[0]}"
+  # In the background: a signal to this script then ends the wait at once, and the clean-up ends
+  # what runs in the root.
+  {
+    "${pin[@]}" chroot "$root" /usr/bin/env -i TERM=dumb HOME=/root /bin/bash -l -c "$1" 2>&1 |
+      while IFS= read -r line; do printf '%(%T)T %s\n' -1 "$line"; done >>"$log"
+    exit "${PIPESTATUS[0]}"
+  } &
+  wait $!
 }
 
 say "$release from $mirror${security:+ and $security}, checkout $commit${cpus:+, CPUs $cpus}"

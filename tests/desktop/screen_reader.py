@@ -79,15 +79,31 @@ def _lock_path():
     return os.path.join(folder, f"tarvosk-orca-{os.getuid()}.lock")
 
 
+# This process's turn with Orca, once it has it: the lock's open file.
+_turn = None
+
+
 def _take_turn():
-    """A lock held while this process's Orca runs, so that test processes take turns."""
+    """Takes this process's turn with Orca, a lock held from its first Orca's start until the process
+    ends, so that its tests' Orcas follow each other with no other test run's in between. Answers
+    whether this call took it (and so must give it back should the start fail)."""
+    global _turn
+    if _turn is not None:
+        return False
     lock = open(_lock_path(), "a")
     try:
-        desktop.wait_for(lambda: _try_lock(lock), timeout=300, what="the other tests' Orca to end")
+        desktop.wait_for(lambda: _try_lock(lock), timeout=300, what="the other test runs' Orca to end")
     except BaseException:
         lock.close()
         raise
-    return lock
+    _turn = lock
+    return True
+
+
+def _give_back_turn():
+    global _turn
+    _turn.close()
+    _turn = None
 
 
 def _try_lock(lock):
@@ -168,13 +184,13 @@ class Orca:
     def __init__(self, test_desktop):
         self._seen = 0
         self.process = None
-        self._turn = None
         self._output = tempfile.TemporaryFile(mode="w+")
         # The terminal first: where the system has none to give, no turn is taken.
         self._master, self._slave = os.openpty()
         self._log = _Log(self._master)
+        took_turn = False
         try:
-            self._turn = _take_turn()
+            took_turn = _take_turn()
             bus = _accessibility_bus()
             try:
                 self._start(test_desktop, bus)
@@ -182,15 +198,18 @@ class Orca:
                 bus.close_sync()
         except BaseException:
             self.close()
+            if took_turn:
+                _give_back_turn()
             raise
 
     def _start(self, test_desktop, bus):
         prefs = os.path.join(test_desktop.home, "orca")
         os.makedirs(prefs, exist_ok=True)
+        # An Orca that takes no turns with ours (another checkout's test run) ends within minutes.
+        deadline = time.monotonic() + 120
         while True:
-            # Another test run's Orca ends within minutes.
             try:
-                desktop.wait_for(lambda: not _other_orcas(), timeout=120, what="no other Orca")
+                desktop.wait_for(lambda: not _other_orcas(), timeout=max(deadline - time.monotonic(), 1), what="no other Orca")
             except AssertionError:
                 # Someone's own screen reader: it is not ours to end.
                 raise unittest.SkipTest("another Orca of this user is running") from None
@@ -209,8 +228,8 @@ class Orca:
             )
             if self.process.poll() is None:
                 return
-            # Another Orca, one that takes no turns with ours, came up between the check and the
-            # start, and this one refused to run beside it: wait for that one to end.
+            # Such an Orca came up between the check and the start, and this one refused to run
+            # beside it: wait for that one to end.
             if not _other_orcas():
                 self._output.seek(0)
                 raise AssertionError(f"Orca ended as it started: {self._output.read()}")
@@ -249,5 +268,3 @@ class Orca:
         self._log.join(timeout=5)
         os.close(self._master)
         self._output.close()
-        if self._turn is not None:
-            self._turn.close()
