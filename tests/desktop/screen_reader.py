@@ -72,6 +72,19 @@ def _other_orcas():
     return found.stdout.split()
 
 
+def _test_orca(pid):
+    """Whether an Orca is a test's, its preferences in a test desktop's home, or one that has ended
+    and waits for its parent to notice (which Orca counts as running, too)."""
+    try:
+        with open(f"/proc/{pid}/stat", "rb") as stat:
+            if stat.read().rpartition(b")")[2].split()[0] == b"Z":
+                return True
+        with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+            return b"/tarvosk-desktop-" in cmdline.read()
+    except OSError:
+        return True  # gone meanwhile
+
+
 def _lock_path():
     # /dev/shm is the machine's own, also in a root that shares it; /tmp may be a root's own, while
     # its Orca and the machine's still see each other.
@@ -205,14 +218,15 @@ class Orca:
     def _start(self, test_desktop, bus):
         prefs = os.path.join(test_desktop.home, "orca")
         os.makedirs(prefs, exist_ok=True)
-        # An Orca that takes no turns with ours (another checkout's test run) ends within minutes.
-        deadline = time.monotonic() + 120
+        # A test's Orca that takes no turns with ours (another checkout's test run) ends within
+        # minutes; someone's own screen reader stays, and is not ours to end.
+        begun = time.monotonic()
         while True:
-            try:
-                desktop.wait_for(lambda: not _other_orcas(), timeout=max(deadline - time.monotonic(), 1), what="no other Orca")
-            except AssertionError:
-                # Someone's own screen reader: it is not ours to end.
-                raise unittest.SkipTest("another Orca of this user is running") from None
+            while others := _other_orcas():
+                waited = time.monotonic() - begun
+                if waited > 240 or (waited > 30 and not all(_test_orca(pid) for pid in others)):
+                    raise unittest.SkipTest("another Orca of this user is running")
+                time.sleep(0.2)
             self.process = subprocess.Popen(
                 ["orca", "--disable", "speech", "--disable", "braille", "--user-prefs", prefs,
                  "--debug-file", os.ttyname(self._slave)],
