@@ -194,6 +194,8 @@ class _Log:
 
 
 class Orca:
+    options = ("--disable", "speech", "--disable", "braille")
+
     def __init__(self, test_desktop):
         self._seen = 0
         self.process = None
@@ -228,9 +230,8 @@ class Orca:
                     raise unittest.SkipTest("another Orca of this user is running")
                 time.sleep(0.2)
             self.process = subprocess.Popen(
-                ["orca", "--disable", "speech", "--disable", "braille", "--user-prefs", prefs,
-                 "--debug-file", os.ttyname(self._slave)],
-                env=test_desktop.env,
+                ["orca", *self.options, "--user-prefs", prefs, "--debug-file", os.ttyname(self._slave)],
+                env=self._environment(test_desktop),
                 stdin=subprocess.DEVNULL,
                 stdout=self._output,
                 stderr=subprocess.STDOUT,
@@ -247,6 +248,9 @@ class Orca:
             if not _other_orcas():
                 self._output.seek(0)
                 raise AssertionError(f"Orca ended as it started: {self._output.read()}")
+
+    def _environment(self, test_desktop):
+        return test_desktop.env
 
     def _text(self):
         return self._log.text()
