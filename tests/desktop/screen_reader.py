@@ -22,6 +22,46 @@ _UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{", re.S)
 _CONTINUATION = re.compile(r"\n {18}")
 
 
+# Orca's words for a role where its versions differ: AT-SPI 2.56 names a push button "button".
+_ROLE_WORDS = {"push button": ("push button", "button")}
+
+
+class Control:
+    """A control as Orca speaks it on focus: its caption, then its own name where that differs
+    (Orca 48 says both, Orca 43 the caption only), then its role in either version's word."""
+
+    def __init__(self, caption, role, name=None):
+        self._text = f"{caption} {role}"
+        words = "|".join(re.escape(word) for word in _ROLE_WORDS.get(role, (role,)))
+        named = f"(?: {re.escape(name)})?" if name and name != caption else ""
+        self._pattern = re.compile(f"{re.escape(caption)}{named} (?:{words})\\b")
+
+    def heard_in(self, said):
+        return self._pattern.search(said) is not None
+
+    def __repr__(self):
+        return repr(self._text)
+
+
+class Group:
+    """The group a control belongs to: Orca 43 says it as the control's description; Orca 48 drops
+    a description that is nearly the control's name, and the name, in its own case, tells it."""
+
+    def __init__(self, name):
+        self._name = name
+
+    def heard_in(self, said):
+        return self._name.casefold() in said.casefold()
+
+    def __repr__(self):
+        return repr(self._name)
+
+
+def heard(fact, said):
+    """Whether Orca said a fact: a Control, a Group, or a text word for word (a title, a text)."""
+    return fact in said if isinstance(fact, str) else fact.heard_in(said)
+
+
 def available():
     return shutil.which("orca") is not None
 
@@ -32,11 +72,51 @@ def _other_orcas():
     return found.stdout.split()
 
 
+def _test_orca(pid):
+    """Whether an Orca is a test's, its preferences in a test desktop's home, or one that has ended
+    and waits for its parent to notice (which Orca counts as running, too)."""
+    try:
+        with open(f"/proc/{pid}/stat", "rb") as stat:
+            if stat.read().rpartition(b")")[2].split()[0] == b"Z":
+                return True
+        with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+            return b"/tarvosk-desktop-" in cmdline.read()
+    except OSError:
+        return True  # gone meanwhile
+
+
+def _lock_path():
+    # /dev/shm is the machine's own, also in a root that shares it; /tmp may be a root's own, while
+    # its Orca and the machine's still see each other.
+    folder = "/dev/shm" if os.path.isdir("/dev/shm") else tempfile.gettempdir()
+    return os.path.join(folder, f"tarvosk-orca-{os.getuid()}.lock")
+
+
+# This process's turn with Orca, once it has it: the lock's open file.
+_turn = None
+
+
 def _take_turn():
-    """A lock held while this process's Orca runs, so that test processes take turns."""
-    lock = open(os.path.join(tempfile.gettempdir(), f"tarvosk-orca-{os.getuid()}.lock"), "w")
-    desktop.wait_for(lambda: _try_lock(lock), timeout=300, what="the other tests' Orca to end")
-    return lock
+    """Takes this process's turn with Orca, a lock held from its first Orca's start until the process
+    ends, so that its tests' Orcas follow each other with no other test run's in between. Answers
+    whether this call took it (and so must give it back should the start fail)."""
+    global _turn
+    if _turn is not None:
+        return False
+    lock = open(_lock_path(), "a")
+    try:
+        desktop.wait_for(lambda: _try_lock(lock), timeout=300, what="the other test runs' Orca to end")
+    except BaseException:
+        lock.close()
+        raise
+    _turn = lock
+    return True
+
+
+def _give_back_turn():
+    global _turn
+    _turn.close()
+    _turn = None
 
 
 def _try_lock(lock):
@@ -47,49 +127,52 @@ def _try_lock(lock):
         return False
 
 
-class Orca:
-    options = ("--disable", "speech", "--disable", "braille")
+def _accessibility_bus():
+    """A connection of our own to the accessibility bus, on which its registry answers."""
+    from gi.repository import Gio, GLib  # noqa: PLC0415
 
-    def __init__(self, test_desktop):
-        self._turn = _take_turn()
-        try:
-            desktop.wait_for(lambda: not _other_orcas(), timeout=30, what="no other Orca")
-        except AssertionError:
-            self._turn.close()
-            # Someone's own screen reader: it is not ours to end.
-            raise unittest.SkipTest("another Orca of this user is running") from None
-        self._log = ""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = session.call_sync(
+        "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, GLib.VariantType("(s)"), 0, 5000
+    ).unpack()[0]
+    return Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION
+    )
+
+
+def _listens(bus, pid):
+    """The accessibility events that the process pid listens for, as the registry has them
+    ("Object:StateChanged:Focused" or "object:state-changed:focused"): lower case, no separators."""
+    from gi.repository import GLib  # noqa: PLC0415
+
+    def call(name, path, interface, method, arguments, answer):
+        return bus.call_sync(name, path, interface, method, arguments, GLib.VariantType(answer), 0, 5000).unpack()[0]
+
+    found = set()
+    registry = ("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry")
+    for name, event in call(*registry, "GetRegisteredEvents", None, "(a(ss))"):
+        owner = call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                     "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)), "(u)")
+        if owner == pid:
+            found.add(re.sub(r"[^a-z]", "", event.lower()))
+    return found
+
+
+def _hears_windows_and_focus(events):
+    # Every Orca version registers these with the registry once it is ready, whatever its log says.
+    return "windowactivate" in events and bool({"objectstatechanged", "objectstatechangedfocused"} & events)
+
+
+class _Log:
+    """What Orca writes to its end of a pseudo-terminal, read as it comes."""
+
+    def __init__(self, master):
+        self._text = ""
         self._lock = threading.Lock()
-        self._seen = 0
-        master, slave = os.openpty()
-        prefs = os.path.join(test_desktop.home, "orca")
-        os.makedirs(prefs, exist_ok=True)
-        self.process = subprocess.Popen(
-            ["orca", *self.options, "--user-prefs", prefs, "--debug-file", os.ttyname(slave)],
-            env=self._environment(test_desktop),
-            stdin=subprocess.DEVNULL,
-            stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL,
-        )
-        # Held open here too: a terminal whose other end nobody holds reads as an error, and Orca
-        # opens its end only a moment after it starts.
-        self._slave = slave
+        # The thread holds only this log, never the Orca: an Orca whose start failed is not kept
+        # alive, nor its turn held, by a thread that waits on its terminal.
         self._reader = threading.Thread(target=self._read, args=(master,), daemon=True)
         self._reader.start()
-        # Orca listens once it has started its event loop and is on the bus.
-        try:
-            desktop.wait_for(lambda: "ORCA: Starting registry" in self._text(), timeout=30, what="Orca started")
-            desktop.wait_for(self._on_bus, timeout=30, what="Orca on the accessibility bus")
-        except AssertionError:
-            self.close()
-            raise
-
-    def _environment(self, test_desktop):
-        return test_desktop.env
-
-    def _on_bus(self):
-        return any(app is not None and app.get_process_id() == self.process.pid
-                   for app in desktop.atspi().Registry.getDesktop(0))
 
     def _read(self, master):
         while True:
@@ -100,18 +183,84 @@ class Orca:
             if not chunk:
                 break
             with self._lock:
-                self._log += chunk.decode(errors="replace").replace("\r", "")
+                self._text += chunk.decode(errors="replace").replace("\r", "")
+
+    def text(self):
+        with self._lock:
+            return self._text
+
+    def join(self, timeout):
+        self._reader.join(timeout)
+
+
+class Orca:
+    options = ("--disable", "speech", "--disable", "braille")
+
+    def __init__(self, test_desktop):
+        self._seen = 0
+        self.process = None
+        self._output = tempfile.TemporaryFile(mode="w+")
+        # The terminal first: where the system has none to give, no turn is taken.
+        self._master, self._slave = os.openpty()
+        self._log = _Log(self._master)
+        took_turn = False
+        try:
+            took_turn = _take_turn()
+            bus = _accessibility_bus()
+            try:
+                self._start(test_desktop, bus)
+            finally:
+                bus.close_sync()
+        except BaseException:
+            self.close()
+            if took_turn:
+                _give_back_turn()
+            raise
+
+    def _start(self, test_desktop, bus):
+        prefs = os.path.join(test_desktop.home, "orca")
+        os.makedirs(prefs, exist_ok=True)
+        # A test's Orca that takes no turns with ours (another checkout's test run) ends within
+        # minutes; someone's own screen reader stays, and is not ours to end.
+        begun = time.monotonic()
+        while True:
+            while others := _other_orcas():
+                waited = time.monotonic() - begun
+                if waited > 240 or (waited > 30 and not all(_test_orca(pid) for pid in others)):
+                    raise unittest.SkipTest("another Orca of this user is running")
+                time.sleep(0.2)
+            self.process = subprocess.Popen(
+                ["orca", *self.options, "--user-prefs", prefs, "--debug-file", os.ttyname(self._slave)],
+                env=self._environment(test_desktop),
+                stdin=subprocess.DEVNULL,
+                stdout=self._output,
+                stderr=subprocess.STDOUT,
+            )
+            desktop.wait_for(
+                lambda: self.process.poll() is not None or _hears_windows_and_focus(_listens(bus, self.process.pid)),
+                timeout=60,
+                what="Orca listening for windows and focus",
+            )
+            if self.process.poll() is None:
+                return
+            # Such an Orca came up between the check and the start, and this one refused to run
+            # beside it: wait for that one to end.
+            if not _other_orcas():
+                self._output.seek(0)
+                raise AssertionError(f"Orca ended as it started: {self._output.read()}")
+
+    def _environment(self, test_desktop):
+        return test_desktop.env
 
     def _text(self):
-        with self._lock:
-            return self._log
+        return self._log.text()
 
     def _utterances(self, start=0):
         text = self._text()[start:]
         return [_CONTINUATION.sub(" ", match.group(1)) for match in _UTTERANCE.finditer(text)]
 
     def said_since_last(self, expected=(), quiet=0.4, timeout=10.0):
-        """What Orca said since the last call, once it has said something (every expected phrase,
+        """What Orca said since the last call, once it has said something (every expected fact,
         if it comes within the timeout) and gone quiet: a slow machine can pause mid-announcement."""
         deadline = time.monotonic() + timeout
         start = self._seen
@@ -124,15 +273,19 @@ class Orca:
                 length, quiet_since = now, time.monotonic()
                 continue
             said = " ".join(self._utterances(start))
-            if said and all(phrase in said for phrase in expected) and time.monotonic() - quiet_since >= quiet:
+            if said and all(heard(fact, said) for fact in expected) and time.monotonic() - quiet_since >= quiet:
                 break
         self._seen = length
         return " ".join(self._utterances(start))
 
     def close(self):
-        desktop.end(self.process)
+        if self.process is not None:
+            desktop.end(self.process)
+        # With both ends of the terminal closed, its reader ends.
         os.close(self._slave)
-        self._turn.close()
+        self._log.join(timeout=5)
+        os.close(self._master)
+        self._output.close()
 
 
 class SpeakingOrca(Orca):

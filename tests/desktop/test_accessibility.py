@@ -4,6 +4,7 @@ import unittest
 
 import desktop
 import screen_reader
+from screen_reader import Control, Group
 
 WINDOW_ROLES = {"frame", "window", "dialog", "alert"}
 NO_ROLE = {"invalid", "unknown", "filler", "redundant object"}
@@ -26,14 +27,14 @@ def labels_of(node):
 def ancestors_below_window(node):
     """node's containers up to, not including, its top-level window."""
     up = node.parent
-    while up is not None and up.parent is not None and up.parent.getRoleName() != "application":
+    while up is not None and up.parent is not None and desktop.role_of(up.parent) != "application":
         yield up
         up = up.parent
 
 
 def group_of(option):
     """How a reader tells an option's group: its description, or a named group around it."""
-    named = [up.name for up in ancestors_below_window(option) if up.getRoleName() == "panel" and up.name]
+    named = [up.name for up in ancestors_below_window(option) if desktop.role_of(up) == "panel" and up.name]
     return option.description or (named[0] if named else "")
 
 
@@ -46,10 +47,10 @@ def problems(window):
     for node in nodes:
         if not node.getState().contains(focusable):
             continue
-        role = node.getRoleName()
+        role = desktop.role_of(node)
         who = f"{role} {node.name!r}"
         # An editable combo box's field is part of the box, which carries name and caption.
-        captioned = node.parent if role == "text" and node.parent.getRoleName() == "combo box" else node
+        captioned = node.parent if role == "text" and desktop.role_of(node.parent) == "combo box" else node
         if role in NO_ROLE:
             found.append(f"{who}: no role")
         if not node.name.strip():
@@ -60,8 +61,8 @@ def problems(window):
         if role == "radio button" and not group_of(node):
             found.append(f"{who}: no group")
         for up in ancestors_below_window(node):
-            if up.getRoleName() in WINDOW_ROLES:
-                found.append(f"{who}: inside the {up.getRoleName()} {up.name!r}")
+            if desktop.role_of(up) in WINDOW_ROLES:
+                found.append(f"{who}: inside the {desktop.role_of(up)} {up.name!r}")
     return found
 
 
@@ -91,7 +92,7 @@ class AccessibilityTree(desktop.DesktopTest):
                 self.assertEqual(group_of(self.program.find(option, "radio button")), group)
         for group in ["Enemy city had more culture?", "Distance ratio"]:
             with self.subTest(group=group):
-                roles = {node.getRoleName() for node in self.program.find_all(name=group, within=self.program.main)}
+                roles = {desktop.role_of(node) for node in self.program.find_all(name=group, within=self.program.main)}
                 self.assertIn("panel", roles)
                 self.assertFalse(roles & WINDOW_ROLES, roles)
 
@@ -101,9 +102,9 @@ class AccessibilityTree(desktop.DesktopTest):
         self.program.wait_focus("Close", "push button")
         self.assertNoProblems(help_window)
         children = list(help_window)
-        self.assertEqual((children[0].getRoleName(), children[0].name), ("push button", "Close"))
+        self.assertEqual((desktop.role_of(children[0]), children[0].name), ("push button", "Close"))
         tops = [desktop.extents(child)[1] for child in children[1:]]
-        self.assertEqual([child.getRoleName() for child in children[1:]], ["label"] * 9)
+        self.assertEqual([desktop.role_of(child) for child in children[1:]], ["label"] * 9)
         self.assertEqual(tops, sorted(tops))
         self.assertTrue(help_window.description.startswith("Distance Ratio:\nThe distance ratio detirmines"))
 
@@ -111,7 +112,7 @@ class AccessibilityTree(desktop.DesktopTest):
         self.program.click(self.program.find("Find Ratio", "push button"))
         self.program.click(self.program.find("View Sample", "push button"))
         sample = self.program.window("Sample map")
-        self.assertEqual(sample.getRoleName(), "dialog")
+        self.assertEqual(desktop.role_of(sample), "dialog")
         self.program.wait_focus("Close Sample", "push button")
         self.assertNoProblems(sample)
         picture = self.program.find(role="image", within=sample)
@@ -133,46 +134,50 @@ class AccessibilityTree(desktop.DesktopTest):
 
 # Tab through the main window from its start, round to its start again, then through the distance
 # panel and the sample window: the keys, the control that then has the focus (role, name; None for
-# any name), and what Orca must say of it: its caption or name, its role, and its group where it
-# has one.
+# any name), and what Orca must say of it: its caption and role, and its group where it has one.
 WALK = [
-    ((), "text", "Non-Resisting Foreigners", ["Tarvosk II - Quennith v1.01", "Non-Resisting Foreigners text"]),
-    (("Tab",), "text", "Resisting Foreigners", ["Resisting Foreigners text"]),
-    (("Tab",), "combo box", None, ["City tiles under AI control editable combo box"]),
-    (("Tab",), "text", "Total AI Culture", ["Total AI Culture text"]),
-    (("Tab",), "text", "Your Total Culture", ["Your Total Culture text"]),
-    (("Tab",), "text", "Garrisoned Units", ["Garrisoned Units text"]),
-    (("Tab",), "text", "Distance Ratio", ["Distance Ratio text"]),
-    (("Tab",), "push button", "Find Ratio", ["Find Ratio push button"]),
-    (("Tab",), "radio button", "Yes", ["Yes", "radio button", "Enemy city had more culture?"]),
-    (("Right",), "radio button", "No", ["No", "radio button", "Enemy city had more culture?"]),
-    (("Tab",), "radio button", "WLTKD", ["WLTKD", "radio button", "City Status"]),
-    (("Down",), "radio button", "Normal", ["Normal", "radio button", "City Status"]),
-    (("Down",), "radio button", "Rioting", ["Rioting", "radio button", "City Status"]),
-    (("Tab",), "push button", "Calculate", ["Calculate push button"]),
-    (("Tab",), "scroll bar", "Turn", ["Cumulative Flip Chance", "Turn: scroll bar"]),
-    (("Tab",), "push button", "Ratio Help", ["Ratio Help push button"]),
-    (("Tab",), "text", "Flip Risk Percentage", ["Flip Risk Percentage text"]),
-    (("Tab",), "text", "Required Garrison", ["Required Garrison text"]),
-    (("Tab",), "text", "Cumulative Flip Chance", ["Cumulative Flip Chance text"]),
-    (("Tab",), "text", "Non-Resisting Foreigners", ["Non-Resisting Foreigners text"]),
-    (("Tab",) * 7, "push button", "Find Ratio", ["Find Ratio push button"]),
-    (("space",), "text", "AI capital NW/SE axis", ["Distance ratio", "NW/SE Axis: text", "Distance to AI Capital"]),
-    (("ctrl+a", "3", "Tab"), "text", "AI capital NE/SW axis", ["NE/SW Axis: text", "Distance to AI Capital"]),
-    (("ctrl+a", "4", "Tab"), "text", "Player capital NW/SE axis", ["NW/SE Axis: text", "Distance to Player Capital"]),
+    ((), "text", "Non-Resisting Foreigners", ["Tarvosk II - Quennith v1.01", Control("Non-Resisting Foreigners", "text")]),
+    (("Tab",), "text", "Resisting Foreigners", [Control("Resisting Foreigners", "text")]),
+    (("Tab",), "combo box", None, [Control("City tiles under AI control", "editable combo box", "# of Tiles")]),
+    (("Tab",), "text", "Total AI Culture", [Control("Total AI Culture", "text")]),
+    (("Tab",), "text", "Your Total Culture", [Control("Your Total Culture", "text")]),
+    (("Tab",), "text", "Garrisoned Units", [Control("Garrisoned Units", "text")]),
+    (("Tab",), "text", "Distance Ratio", [Control("Distance Ratio", "text")]),
+    (("Tab",), "push button", "Find Ratio", [Control("Find Ratio", "push button")]),
+    (("Tab",), "radio button", "Yes", ["Yes", "radio button", Group("Enemy city had more culture?")]),
+    (("Right",), "radio button", "No", ["No", "radio button", Group("Enemy city had more culture?")]),
+    (("Tab",), "radio button", "WLTKD", ["WLTKD", "radio button", Group("City Status")]),
+    (("Down",), "radio button", "Normal", ["Normal", "radio button", Group("City Status")]),
+    (("Down",), "radio button", "Rioting", ["Rioting", "radio button", Group("City Status")]),
+    (("Tab",), "push button", "Calculate", [Control("Calculate", "push button")]),
+    (("Tab",), "scroll bar", "Turn", [Group("Cumulative Flip Chance"), Control("Turn:", "scroll bar", "Turn")]),
+    (("Tab",), "push button", "Ratio Help", [Control("Ratio Help", "push button")]),
+    (("Tab",), "text", "Flip Risk Percentage", [Control("Flip Risk Percentage", "text")]),
+    (("Tab",), "text", "Required Garrison", [Control("Required Garrison", "text")]),
+    (("Tab",), "text", "Cumulative Flip Chance", [Control("Cumulative Flip Chance", "text")]),
+    (("Tab",), "text", "Non-Resisting Foreigners", [Control("Non-Resisting Foreigners", "text")]),
+    (("Tab",) * 7, "push button", "Find Ratio", [Control("Find Ratio", "push button")]),
+    (("space",), "text", "AI capital NW/SE axis",
+     [Group("Distance ratio"), Control("NW/SE Axis:", "text", "AI capital NW/SE axis"), Group("Distance to AI Capital")]),
+    (("ctrl+a", "3", "Tab"), "text", "AI capital NE/SW axis",
+     [Control("NE/SW Axis:", "text", "AI capital NE/SW axis"), Group("Distance to AI Capital")]),
+    (("ctrl+a", "4", "Tab"), "text", "Player capital NW/SE axis",
+     [Control("NW/SE Axis:", "text", "Player capital NW/SE axis"), Group("Distance to Player Capital")]),
     (("ctrl+a", "1", "9", "Tab"), "text", "Player capital NE/SW axis",
-     ["NE/SW Axis: text", "Distance to Player Capital"]),
-    (("ctrl+a", "2", "Tab"), "text", "Distance to AI capital", ["Distance: read only text", "Distance to AI Capital"]),
-    (("Tab",), "text", "Distance to player capital", ["Distance: read only text", "Distance to Player Capital"]),
-    (("Tab",), "push button", "Use Ratio", ["Use Ratio push button"]),
-    (("Tab",), "push button", "Done", ["Done push button"]),
-    (("Tab",), "push button", "View Sample", ["View Sample push button"]),
+     [Control("NE/SW Axis:", "text", "Player capital NE/SW axis"), Group("Distance to Player Capital")]),
+    (("ctrl+a", "2", "Tab"), "text", "Distance to AI capital",
+     [Control("Distance:", "read only text", "Distance to AI capital"), Group("Distance to AI Capital")]),
+    (("Tab",), "text", "Distance to player capital",
+     [Control("Distance:", "read only text", "Distance to player capital"), Group("Distance to Player Capital")]),
+    (("Tab",), "push button", "Use Ratio", [Control("Use Ratio", "push button")]),
+    (("Tab",), "push button", "Done", [Control("Done", "push button")]),
+    (("Tab",), "push button", "View Sample", [Control("View Sample", "push button")]),
     (("space",), "push button", "Close Sample",
-     ["Sample map dialog", "Kiev to Thebes (2,19)", "Close Sample push button"]),
-    (("space",), "push button", "View Sample", ["View Sample push button"]),
-    (("Tab",), "text", "Non-Resisting Foreigners", ["Non-Resisting Foreigners text"]),
-    (("shift+Tab", "shift+Tab"), "push button", "Done", ["Done push button"]),
-    (("space",), "push button", "Find Ratio", ["Find Ratio push button"]),
+     [Control("Sample map", "dialog"), "Kiev to Thebes (2,19)", Control("Close Sample", "push button")]),
+    (("space",), "push button", "View Sample", [Control("View Sample", "push button")]),
+    (("Tab",), "text", "Non-Resisting Foreigners", [Control("Non-Resisting Foreigners", "text")]),
+    (("shift+Tab", "shift+Tab"), "push button", "Done", [Control("Done", "push button")]),
+    (("space",), "push button", "Find Ratio", [Control("Find Ratio", "push button")]),
 ]
 
 
@@ -207,25 +212,25 @@ class ScreenReaderAnnouncements(desktop.DesktopTest):
         self.addCleanup(self.orca.close)
         super().setUp()
 
-    def assertSays(self, phrases, what):
-        said = self.orca.said_since_last(phrases)
-        for phrase in phrases:
-            self.assertIn(phrase, said, f"Orca at {what} said: {said!r}")
+    def assertSays(self, facts, what):
+        said = self.orca.said_since_last(facts)
+        missing = [fact for fact in facts if not screen_reader.heard(fact, said)]
+        self.assertEqual(missing, [], f"Orca at {what} said: {said!r}")
 
     def test_every_control_of_the_main_window_is_announced(self):
-        for keys, role, name, phrases in WALK:
+        for keys, role, name, facts in WALK:
             with self.subTest(keys=keys, focus=name or role):
                 if keys:
                     self.desktop.key(*keys)
                 self.program.wait_focus(name, role)
-                self.assertSays(phrases, f"{role} {name!r}")
+                self.assertSays(facts, f"{role} {name!r}")
 
     def test_help_and_banner_windows_are_announced(self):
         self.orca.said_since_last()
         self.program.click(self.program.find("Ratio Help", "push button"))
         self.program.wait_focus("Close", "push button")
         self.assertSays(["Distance Ratio Help", "The distance ratio detirmines", "Riga is on tile 48",
-                         "Close push button"], "the help window")
+                         Control("Close", "push button")], "the help window")
         self.program.click(self.program.find("Hidden box", "text"))
         self.program.wait_focus("Hidden box", "text")
         self.orca.said_since_last()

@@ -13,6 +13,10 @@ import desktop
 
 ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging", "io.github.tarvosk.quennith.desktop")
 APP_ID = "io.github.tarvosk.quennith"
+# An object in the Wayland library's protocol log: "wl_surface@13" up to 1.22, "wl_surface#13" since.
+ID = r"[@#]\d+"
+# What comes before an event the program receives (no "->"): the time, and since 1.23 its queue.
+RECEIVED = r"\](?: \{[^}]*\})? "
 
 
 def entry_field(key):
@@ -53,14 +57,14 @@ class WaylandAppId(unittest.TestCase):
                 return output.read()
 
         # The compositor tells the program its surface has entered an output once it shows it.
-        desktop.wait_for(lambda: re.search(r"\] wl_surface@\d+\.enter\(wl_output@", traffic()), timeout=20, what="the window on weston's output")
+        desktop.wait_for(lambda: re.search(rf"{RECEIVED}wl_surface{ID}\.enter\(wl_output[@#]", traffic()), timeout=20, what="the window on weston's output")
         time.sleep(0.5)
         self.assertIsNone(program.poll(), "the program ended:\n" + traffic()[-2000:])
         sent = traffic()
-        self.assertEqual(re.findall(r'-> xdg_toplevel@\d+\.set_app_id\("([^"]*)"\)', sent), [APP_ID])
-        self.assertEqual(re.findall(r'-> xdg_toplevel@\d+\.set_title\("([^"]*)"\)', sent), [desktop.MAIN_TITLE])
+        self.assertEqual(re.findall(rf'-> xdg_toplevel{ID}\.set_app_id\("([^"]*)"\)', sent), [APP_ID])
+        self.assertEqual(re.findall(rf'-> xdg_toplevel{ID}\.set_title\("([^"]*)"\)', sent), [desktop.MAIN_TITLE])
         # Its first picture, drawn for the size the compositor configured.
-        self.assertRegex(sent, re.compile(r"-> xdg_surface@\d+\.ack_configure\(\d+\).*-> wl_surface@\d+\.attach\(wl_buffer@", re.DOTALL))
+        self.assertRegex(sent, re.compile(rf"-> xdg_surface{ID}\.ack_configure\(\d+\).*-> wl_surface{ID}\.attach\(wl_buffer[@#]", re.DOTALL))
         # The desktop entry's file name is the ID that docks look the program up by.
         self.assertEqual(APP_ID, os.path.splitext(os.path.basename(ENTRY))[0])
 

@@ -2,6 +2,7 @@
 schemes, switched while the program runs."""
 
 import os
+import subprocess
 import tempfile
 import unittest
 
@@ -18,6 +19,20 @@ BUTTON_ROLE = 1
 # The hidden box, from the "Calculate" button that stands above it: 8 px right, 32 px down.
 HIDDEN_BOX_OFFSET = (8, 32)
 HIDDEN_BOX_SIZE = (49, 19)
+
+
+def loaded_libraries(pid, part):
+    """The shared objects a process has mapped whose file names hold part."""
+    with open(f"/proc/{pid}/maps") as maps:
+        paths = {line.split()[-1] for line in maps if "/" in line}
+    return sorted(path for path in paths if part in os.path.basename(path))
+
+
+def sets_application_font(library):
+    """Whether a library calls (Gui)Application::setFont, the only way a theme's font outranks the
+    one an application sets itself; a theme that only offers its font as its default does not."""
+    symbols = subprocess.run(["nm", "-D", "--undefined-only", library], capture_output=True, text=True, check=True).stdout
+    return any(name in symbols for name in ("_ZN12QApplication7setFont", "_ZN15QGuiApplication7setFont"))
 
 
 def write_qt6ct(test_desktop, **appearance):
@@ -183,8 +198,13 @@ class LayoutUnderDesktopFont(desktop.DesktopTest):
         self.program = self.desktop.start(self.locale, QT6CT)
         self.addCleanup(self.program.quit)
         themed = self.picture()
-        # The theme is in force: what the program leaves to the desktop takes the desktop's font.
-        self.assertGreater(self.menu_item_height(), plain_menu)
+        theme = loaded_libraries(self.program.process.pid, "qt6ct")
+        self.assertTrue(theme, "the qt6ct theme plugin is not loaded")
+        # qt6ct 0.7 puts its font over the application's; 0.10 only offers it as the theme's default.
+        font_reaches = any(sets_application_font(library) for library in theme)
+        if font_reaches:
+            # What the program leaves to the desktop takes the desktop's font.
+            self.assertGreater(self.menu_item_height(), plain_menu)
 
         names = {name for _, name, _ in plain}
         for caption in ("Non-Resisting Foreigners", "Find Ratio", "Flip Risk Percentage", "Rioting", "Distance to AI Capital"):
@@ -192,6 +212,9 @@ class LayoutUnderDesktopFont(desktop.DesktopTest):
         self.assertEqual(sorted(themed), sorted(plain), "captions moved or changed")
         changed = [key[:2] for key in plain if themed[key] != plain[key]]
         self.assertEqual(changed, [], "captions drawn differently under the desktop's font")
+        if not font_reaches:
+            names = ", ".join(os.path.basename(library) for library in theme)
+            self.skipTest(f"no desktop font reaches the program: {names} never sets an application's font")
 
 
 if __name__ == "__main__":
