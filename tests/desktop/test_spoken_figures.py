@@ -120,6 +120,7 @@ class SpokenFigures(desktop.DesktopTest):
                 self.assertSaysFigure(("Tab",), "Required Garrison", garrison, f"{name}: the garrison")
                 said = self.said_after(("Tab",), ["within 2 turns"], f"{name}: the cumulative box")
                 self.assertEqual(figure_after(said, "Cumulative Flip Chance"), chance, said)
+                self.said_after(("Tab",), ["Chart"], f"{name}: the chart button")
                 self.assertSaysFigure(("Tab",), "Non-Resisting Foreigners", entries[0], f"{name}: an entry")
 
     def test_refusals_are_heard_with_the_figure_refused(self):
