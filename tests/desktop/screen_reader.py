@@ -288,6 +288,21 @@ class Orca:
         self._output.close()
 
 
+class HearingTest:
+    """A desktop test class's mixin: an Orca for each test, started before the program so that it
+    hears the window open, and assertSays to check what it said."""
+
+    def setUp(self):
+        self.orca = Orca(self.desktop)
+        self.addCleanup(self.orca.close)
+        super().setUp()
+
+    def assertSays(self, facts, what):
+        said = self.orca.said_since_last(facts)
+        missing = [fact for fact in facts if not heard(fact, said)]
+        self.assertEqual(missing, [], f"Orca at {what} said: {said!r}")
+
+
 class SpeakingOrca(Orca):
     """Orca with speech on and no speech library to speak through: it then logs every message too
     (a notification, a new name or description), which with speech off it drops unlogged."""

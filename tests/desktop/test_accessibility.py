@@ -205,18 +205,7 @@ class SampleWindowPlace(desktop.DesktopTest):
 
 
 @unittest.skipUnless(screen_reader.available(), "Orca is not installed")
-class ScreenReaderAnnouncements(desktop.DesktopTest):
-    def setUp(self):
-        # Orca first, so that it hears the program's window open.
-        self.orca = screen_reader.Orca(self.desktop)
-        self.addCleanup(self.orca.close)
-        super().setUp()
-
-    def assertSays(self, facts, what):
-        said = self.orca.said_since_last(facts)
-        missing = [fact for fact in facts if not screen_reader.heard(fact, said)]
-        self.assertEqual(missing, [], f"Orca at {what} said: {said!r}")
-
+class ScreenReaderAnnouncements(screen_reader.HearingTest, desktop.DesktopTest):
     def test_every_control_of_the_main_window_is_announced(self):
         for keys, role, name, facts in WALK:
             with self.subTest(keys=keys, focus=name or role):

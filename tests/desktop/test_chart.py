@@ -117,19 +117,7 @@ class ChartTable(ChartTest):
 
 
 @unittest.skipUnless(screen_reader.available(), "Orca is not installed")
-class ChartScreenReader(ChartTest):
-    # As the main window's screen reader test does; that harness is another change's to share.
-    def setUp(self):
-        # Orca first, so that it hears the program's window open.
-        self.orca = screen_reader.Orca(self.desktop)
-        self.addCleanup(self.orca.close)
-        super().setUp()
-
-    def assertSays(self, phrases, what):
-        said = self.orca.said_since_last(phrases)
-        for phrase in phrases:
-            self.assertIn(phrase, said, f"Orca at {what} said: {said!r}")
-
+class ChartScreenReader(screen_reader.HearingTest, ChartTest):
     def test_orca_reads_the_table_with_its_headers(self):
         self.calculate_a()
         self.orca.said_since_last()
