@@ -289,18 +289,23 @@ class Orca:
 
 
 class HearingTest:
-    """A desktop test class's mixin: an Orca for each test, started before the program so that it
-    hears the window open, and assertSays to check what it said."""
+    """A desktop test class's mixin: one Orca for the class, there before each test's program so that
+    it hears the window open, and assertSays to check what it said. Orca speaks into no synthesizer
+    (SpeakingOrca below): with speech off, Orca 48 logs no message spoken without a focus move, a
+    notification's among them. One for the class: with speech on, Orca 43 outlived its SIGTERM and
+    was killed, and the next Orca of the same process ended at once."""
 
-    def setUp(self):
-        self.orca = Orca(self.desktop)
-        self.addCleanup(self.orca.close)
-        super().setUp()
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.orca = SpeakingOrca(cls.desktop)
+        cls.addClassCleanup(cls.orca.close)
 
     def assertSays(self, facts, what):
         said = self.orca.said_since_last(facts)
         missing = [fact for fact in facts if not heard(fact, said)]
         self.assertEqual(missing, [], f"Orca at {what} said: {said!r}")
+        return said
 
 
 class SpeakingOrca(Orca):

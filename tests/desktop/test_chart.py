@@ -124,8 +124,10 @@ class ChartScreenReader(screen_reader.HearingTest, ChartTest):
         chart = self.open_chart_by_keys()
         table = self.table(chart).queryTable()
         self.wait_chart_focus()
-        self.assertSays([CHART_TITLE, "2 units: the chance passes 50% at turn 31", "Zero risk at 13.5 units",
-                         "100 rows", "6 columns"], "the chart opening")
+        # Orca 43 tells the table's size as it opens, Orca 48 does not; the tree tells it to both.
+        self.assertEqual((table.nRows, table.nColumns), (100, 6))
+        self.assertSays([CHART_TITLE, "2 units: the chance passes 50% at turn 31", "Zero risk at 13.5 units"],
+                        "the chart opening")
         self.desktop.key("Down")
         self.wait_cell_focus(table, 1, 0)
         self.assertSays(["4.3740926775"], "turn 2")

@@ -37,15 +37,10 @@ def figure_after(said, name):
 
 
 @unittest.skipUnless(screen_reader.available(), "Orca is not installed")
-class SpokenFigures(desktop.DesktopTest):
+class SpokenFigures(screen_reader.HearingTest, desktop.DesktopTest):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        # Orca before the program, so that it hears its window open; with speech on, so that it
-        # logs the notifications it speaks. Started once for the class: with speech on, Orca
-        # outlived its SIGTERM and was killed, and the next Orca of the same process ended at once.
-        cls.orca = screen_reader.SpeakingOrca(cls.desktop)
-        cls.addClassCleanup(cls.orca.close)
         # Under Orca, keys typed quickly with key repeat on came twice.
         if shutil.which("xset"):
             cls.desktop.run(["xset", "r", "off"])
@@ -61,10 +56,7 @@ class SpokenFigures(desktop.DesktopTest):
     def said_after(self, keys, expected, what):
         if keys:
             self.desktop.key(*keys)
-        said = self.orca.said_since_last(expected)
-        for phrase in expected:
-            self.assertIn(phrase, said, f"Orca at {what} said: {said!r}")
-        return said
+        return self.assertSays(expected, what)
 
     def assertSaysFigure(self, keys, name, figure, what):
         """Orca names the box and says its figure whole, and no other figure with it."""
