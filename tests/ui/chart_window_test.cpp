@@ -435,9 +435,16 @@ private slots:
         QCOMPARE(cell->text(QAccessible::Name), Table(chart)->item(9, 1)->text());
         QAccessibleTableCellInterface* place = cell->tableCellInterface();
         QVERIFY(place);
-        QCOMPARE(place->rowHeaderCells().value(0)->text(QAccessible::Name), QStringLiteral("10"));
-        QCOMPARE(place->columnHeaderCells().value(0)->text(QAccessible::Name),
-                 QStringLiteral("3 units"));
+        // Qt makes header cells anew for each question and leaves them to the asker; registered,
+        // as the screen reader bridge registers them, Qt's cache owns them.
+        const auto header = [](const QList<QAccessibleInterface*>& cells) {
+            QAccessibleInterface* first = cells.value(0);
+            if (first)
+                QAccessible::uniqueId(first);
+            return first ? first->text(QAccessible::Name) : QString();
+        };
+        QCOMPARE(header(place->rowHeaderCells()), QStringLiteral("10"));
+        QCOMPARE(header(place->columnHeaderCells()), QStringLiteral("3 units"));
     }
 
     void chartIsDrawnInTheDesktopsColours_data()
