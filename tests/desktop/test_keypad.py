@@ -5,7 +5,7 @@ import unittest
 
 import desktop
 from player import Player
-from test_keys import MAIN_BOXES, PANEL_BOXES
+from test_keys import MAIN_BOXES, PANEL_BOXES, TYPED_A
 
 # The boxes a figure can be typed into; the tile field takes a pick, the distances are shown.
 NUMBER_BOXES = [box for box in MAIN_BOXES if box != "City tiles under AI control"] + PANEL_BOXES[:4]
@@ -35,14 +35,7 @@ class KeypadDecimalKey(desktop.DesktopTest):
 
     def test_worked_example_typed_on_the_keypad(self):
         player = Player(self, self.program)
-        for box, keys in [
-            ("Non-Resisting Foreigners", "3"),
-            ("Resisting Foreigners", "1"),
-            ("Total AI Culture", "1200"),
-            ("Your Total Culture", "800"),
-            ("Garrisoned Units", "2"),
-            ("Distance Ratio", "0.26"),
-        ]:
+        for box, keys in [*TYPED_A, ("Distance Ratio", "0.26")]:
             player.press_into(box, keys, self.desktop.keypad)
             self.program.wait_text(box, self.shown(keys))
         player.pick_tiles(4)

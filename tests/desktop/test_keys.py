@@ -7,6 +7,14 @@ from player import Player
 
 CITY_A = ("3", "2", "1", 4, "1200", "800", "0.26")
 RESULT_A = ("2.2115", "13.5")
+# Worked example A's typed figures by box, but the distance ratio, in the order of the window.
+TYPED_A = [
+    ("Non-Resisting Foreigners", "3"),
+    ("Resisting Foreigners", "1"),
+    ("Total AI Culture", "1200"),
+    ("Your Total Culture", "800"),
+    ("Garrisoned Units", "2"),
+]
 
 MAIN_BOXES = [
     "Non-Resisting Foreigners",

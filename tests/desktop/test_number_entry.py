@@ -5,8 +5,7 @@ import unittest
 
 import desktop
 from player import Player
-
-RESULT_A = ("2.2115", "13.5")
+from test_keys import RESULT_A, TYPED_A
 
 
 def selection_of(node):
@@ -63,13 +62,7 @@ class DigitsOfTheLayout(desktop.DesktopTest):
 
     def test_worked_example_in_the_layouts_digits(self):
         player = Player(self, self.program)
-        for box, keys in [
-            ("Non-Resisting Foreigners", "3"),
-            ("Resisting Foreigners", "1"),
-            ("Total AI Culture", "1200"),
-            ("Your Total Culture", "800"),
-            ("Garrisoned Units", "2"),
-        ]:
+        for box, keys in TYPED_A:
             player.press_into(box, keys, self.desktop.number_row)
             self.program.wait_text(box, "".join(self.digits[int(k)] for k in keys))
         player.press_into("Distance Ratio", "0.26", self.desktop.keypad)
