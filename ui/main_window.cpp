@@ -18,7 +18,6 @@
 #include "calc/number_text.h"
 #include "design/window_controls.h"
 #include "resources/pictures.h"
-#include "ui/accessible_text_box.h"
 #include "ui/announcer.h"
 #include "ui/banner_window.h"
 #include "ui/chart_window.h"
@@ -77,7 +76,6 @@ cFlip::cFlip(QWidget* parent)
 
     state_.LoadDefaults();
 
-    InstallAccessibleTextBoxes();
     FindControls(BuildDesignedControls(*this, design::MainWindowControls()));
     SetUpTurnSlider();
     ConnectControls();
