@@ -35,7 +35,7 @@ if [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
   as_builder=(runuser -u "$SUDO_USER" --)
 fi
 say "building the package in $build"
-"${as_builder[@]}" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+"${as_builder[@]}" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 "${as_builder[@]}" cmake --build "$build" --target tarvosk
 title=$(tools/window-title.sh "$build")
 rm -f "$build"/tarvosk_*.deb
