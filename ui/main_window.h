@@ -91,8 +91,9 @@ private:
     void ConnectControls();
 
     void ReturnKeyPress();
-    bool ValidateInputs();
+    [[nodiscard]] bool ValidateInputs();
     void ShowWarning(const QString& message);
+    void TellRefusal(const QString& reason);
     void ShowCumulativeChance();
     void ShowChart();
     void UpdateChart();
