@@ -19,6 +19,8 @@ packages=(
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
+  # The C++ tests read the worked examples from tests/data/worked_examples.json
+  nlohmann-json3-dev
   clang
   libclang-rt-dev
   fonts-liberation2
