@@ -38,12 +38,12 @@ class PhraseMatchers(unittest.TestCase):
             (Control("No", "radio button", "City culture No"), "No City culture No radio button", True),
             (Control("No", "radio button", "City culture No"), "No radio button not selected", True),
             (Control("No", "radio button", "City culture No"), "No Other name radio button", False),
-            (Control("Distance Ratio", "text"), "Distance Ratio text 0.26", True),
+            (Control("Distance Ratio", "text"), "Distance Ratio text 0.75", True),
             (Control("Distance Ratio", "text"), "Distance Ratio textual", False),
             (Group("City Status"), "WLTKD radio button city status", True),
             (Group("City Status"), "WLTKD radio button", False),
-            ("Flip Risk Percentage 2.2115", "Flip Risk Percentage 2.2115, Required Garrison 13.5", True),
-            ("Flip Risk Percentage 2.2115", "Flip Risk Percentage 2.21", False),
+            ("Flip Risk Percentage 7.0625", "Flip Risk Percentage 7.0625, Required Garrison 9.5", True),
+            ("Flip Risk Percentage 7.0625", "Flip Risk Percentage 7.06", False),
         ]
         for fact, said, expected in cases:
             with self.subTest(fact=fact, said=said):
@@ -53,13 +53,13 @@ class PhraseMatchers(unittest.TestCase):
         log = textwrap.dedent("""\
             12:00:01 - INFO: SPEECH OUTPUT: 'Tarvosk II - Quennith v1.01 frame' {'voice': 'default'}
             12:00:01 - INFO: other line 'not said'
-            12:00:02 - INFO: SPEECH OUTPUT: 'Flip Risk Percentage 2.2115,
-                              Required Garrison 13.5' {}
+            12:00:02 - INFO: SPEECH OUTPUT: 'Flip Risk Percentage 7.0625,
+                              Required Garrison 9.5' {}
             12:00:03 - INFO: SPEECH OUTPUT: '' {}
             """)
         self.assertEqual(
             screen_reader.utterances(log),
-            ["Tarvosk II - Quennith v1.01 frame", "Flip Risk Percentage 2.2115, Required Garrison 13.5", ""],
+            ["Tarvosk II - Quennith v1.01 frame", "Flip Risk Percentage 7.0625, Required Garrison 9.5", ""],
         )
 
     def test_orca_counts_as_started_once_it_hears_windows_and_focus(self):
@@ -185,7 +185,7 @@ class ToolOutputs(unittest.TestCase):
         self.assertEqual(window_manager.cardinals("_NET_WORKAREA(CARDINAL) = 0, 24, 1024, 744"), (0, 24, 1024, 744))
 
     def test_keys_by_code(self):
-        self.assertEqual(x_input.keypad_codes("0.26"), ["90", "91", "88", "85"])
+        self.assertEqual(x_input.keypad_codes("0.75"), ["90", "91", "79", "84"])
         self.assertEqual(x_input.number_row_codes("1290"), ["10", "11", "18", "19"])
         with self.assertRaises(KeyError):
             x_input.keypad_codes(",")
@@ -273,17 +273,17 @@ class WorkedExamplesAsTyped(unittest.TestCase):
 
     def test_case_as_the_player_types_it(self):
         case = {
-            "entries": {"Normal": "3", "Garrisons": "2", "Resister": "1", "AICulture": "1200",
-                        "YourCulture": "800", "dRatio": "0.5"},
+            "entries": {"Normal": "7", "Garrisons": "6", "Resister": "5", "AICulture": "4000",
+                        "YourCulture": "300", "dRatio": "0.5"},
             "picks": {"AItile": 4, "CityStatus": "Rioting"},
-            "results": {"PercentBox": "-1.48", "TroopBox": "25.2", "nFlip": "-1.48"},
+            "results": {"PercentBox": "-9.25", "TroopBox": "8.5", "nFlip": "-9.25"},
         }
-        self.assertEqual(worked_examples.city(case, ","), ("3", "2", "1", 4, "1200", "800", "0,5", ("Rioting",)))
-        self.assertEqual(worked_examples.results(case, ","), ("-1,48", "25,2"))
+        self.assertEqual(worked_examples.city(case, ","), ("7", "6", "5", 4, "4000", "300", "0,5", ("Rioting",)))
+        self.assertEqual(worked_examples.results(case, ","), ("-9,25", "8,5"))
         self.assertEqual(
             worked_examples.typed(case, but=["dRatio"]),
-            [("Non-Resisting Foreigners", "3"), ("Resisting Foreigners", "1"), ("Total AI Culture", "1200"),
-             ("Your Total Culture", "800"), ("Garrisoned Units", "2")],
+            [("Non-Resisting Foreigners", "7"), ("Resisting Foreigners", "5"), ("Total AI Culture", "4000"),
+             ("Your Total Culture", "300"), ("Garrisoned Units", "6")],
         )
 
 
