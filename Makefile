@@ -20,13 +20,14 @@ build: configure
 run: display program
 	$(BUILD)/tarvosk
 
-# Checked first: without a display Qt aborts with a message about its platform plugin. Qt
-# draws through X here (Wayland desktops provide one through XWayland).
+# Checked first, before anything is built: the program needs a window system, an X server
+# (DISPLAY) or a Wayland compositor (WAYLAND_DISPLAY), which Qt reaches natively, or a platform
+# named for Qt.
 display:
-	@if [ -z "$$DISPLAY$$QT_QPA_PLATFORM" ]; then \
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ]; then \
 	  echo "make run: the calculator is a desktop program, and this shell has no desktop"; \
-	  echo "make run: session (DISPLAY is unset). Start it from a terminal in your desktop;"; \
-	  echo "make run: 'make test' needs no display."; \
+	  echo "make run: session (neither DISPLAY nor WAYLAND_DISPLAY is set). Start it from a"; \
+	  echo "make run: terminal in your desktop; 'make test' needs no display."; \
 	  exit 1; \
 	fi
 

@@ -11,39 +11,26 @@
 #include "calc/number_parse.h"
 #include "calc/number_text.h"
 #include "distance/distance_panel.h"
+#include "worked_examples.h"
 
 namespace {
 
 const calc::NumberFormat kFormat;
 
-// The ordinary case: 3 non-resisting, 1 resisting, 4 AI tiles, culture 1200 against 800,
-// ratio 0.26, "No" and "Normal" left as loaded.
-calc::FlipState OrdinaryState()
-{
-    calc::FlipState state;
-    state.LoadDefaults();
-    state.SetAiTiles(4);
-    return state;
-}
-
-const calc::FlipEntries kOrdinaryEntries{.normal = "3",
-                                         .garrisons = "2",
-                                         .resister = "1",
-                                         .aiCulture = "1200",
-                                         .yourCulture = "800",
-                                         .dRatio = "0.26"};
-
+// The ordinary case, worked example A.
 void BM_Calculate(benchmark::State& bench)
 {
-    calc::FlipState state = OrdinaryState();
-    const auto first = state.Calculate(kOrdinaryEntries, kFormat);
-    if (!first || first.value().percentBox != "2.2115" || first.value().troopBox != "13.5" ||
-        first.value().nFlip != "2.2115") {
-        bench.SkipWithError("Calculate did not give 2.2115 % and 13.5");
+    const examples::WorkedExample& ordinary = examples::WorkedExampleNamed("A");
+    calc::FlipState state = examples::PickedState(ordinary);
+    const auto first = state.Calculate(ordinary.entries, kFormat);
+    if (!first || first.value().percentBox != ordinary.results.percentBox ||
+        first.value().troopBox != ordinary.results.troopBox ||
+        first.value().nFlip != ordinary.results.nFlip) {
+        bench.SkipWithError("Calculate did not give worked example A's results");
         return;
     }
     for (auto _ : bench) {
-        auto result = state.Calculate(kOrdinaryEntries, kFormat);
+        auto result = state.Calculate(ordinary.entries, kFormat);
         benchmark::DoNotOptimize(result);
     }
 }
@@ -117,7 +104,8 @@ BENCHMARK(BM_FixedTwoText);
 // the AI side reads 4 and 3, so the player distance and then the ratio are recomputed.
 void BM_PanelAxisEdit(benchmark::State& bench)
 {
-    calc::FlipState state = OrdinaryState();
+    calc::FlipState state;
+    state.LoadDefaults();
     distance::PanelView view;
     // No ratio yet: the player's distance is still 0.
     const auto none = distance::UpdateAiDistance(view, state, "4", "3", kFormat);

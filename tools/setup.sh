@@ -19,6 +19,8 @@ packages=(
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
+  # The C++ tests read the worked examples from tests/data/worked_examples.json
+  nlohmann-json3-dev
   clang
   libclang-rt-dev
   fonts-liberation2
@@ -38,7 +40,9 @@ packages=(
   xserver-xorg-core
   xserver-xorg-video-dummy
   python3-xlib
-  x11-apps
+  # The desktop suite's screenshots: ImageMagick's import takes them, Pillow reads their pixels
+  imagemagick
+  python3-pil
   time
   dbus-daemon
   at-spi2-core

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/number_text.h"
+#include "worked_examples.h"
 
 namespace calc {
 namespace {
@@ -29,26 +31,41 @@ CalculatedCity Calculated(FlipEntries entries, std::int16_t aiTiles, int culture
     return city;
 }
 
-CalculatedCity ExampleA(const char* garrisons = "2")
+using examples::WorkedExampleNamed;
+
+// What replaces a worked example's own entries.
+struct Variation {
+    std::optional<std::string> garrisons = std::nullopt;
+    std::optional<std::string> dRatio = std::nullopt;
+};
+
+CalculatedCity Example(const char* name, const Variation& variation = {},
+                       const NumberFormat& format = kPoint)
 {
-    return Calculated({.normal = "3",
-                       .garrisons = garrisons,
-                       .resister = "1",
-                       .aiCulture = "1200",
-                       .yourCulture = "800",
-                       .dRatio = "0.26"},
-                      4, 1, 1);
+    const examples::WorkedExample& example = WorkedExampleNamed(name);
+    FlipEntries entries = example.entries;
+    entries.garrisons = variation.garrisons.value_or(entries.garrisons);
+    entries.dRatio = variation.dRatio.value_or(entries.dRatio);
+    return Calculated(entries, example.aiTiles, example.culture, example.status, format);
 }
 
+CalculatedCity ExampleA(const char* garrisons)
+{
+    return Example("A", {.garrisons = garrisons});
+}
+CalculatedCity ExampleA()
+{
+    return Example("A");
+}
 CalculatedCity ExampleE()
 {
-    return Calculated({.normal = "10",
-                       .garrisons = "0",
-                       .resister = "10",
-                       .aiCulture = "100000",
-                       .yourCulture = "1000",
-                       .dRatio = "0.25"},
-                      12, 0, 2);
+    return Example("E");
+}
+
+// Example A's garrison for zero risk, as TroopBox shows it.
+std::string ZeroRiskA()
+{
+    return WorkedExampleNamed("A").results.troopBox;
 }
 
 // The largest pressure the entry check lets through, over a tiny distance divisor: the figures
@@ -78,14 +95,17 @@ TEST(ChancesForGarrisons, GiveALineForEachGarrisonWithARisk)
         const char* name;
         CalculatedCity city;
         std::vector<std::int16_t> garrisons;
-        const char* requiredGarrison;
+        std::string requiredGarrison;
     };
     const Case cases[] = {
-        {"A: five units added", ExampleA(), {2, 3, 4, 5, 6, 7}, "13.5"},
-        {"A near zero risk: 13 still has one", ExampleA("10"), {10, 11, 12, 13}, "13.5"},
-        {"A at 13.4 reads 13", ExampleA("13.4"), {13}, "13.5"},
-        {"A past zero risk", ExampleA("14"), {}, "13.5"},
-        {"E above 100 percent", ExampleE(), {0, 1, 2, 3, 4, 5}, "16800"},
+        {"A: five units added", ExampleA(), {2, 3, 4, 5, 6, 7}, ZeroRiskA()},
+        {"A near zero risk: 13 still has one", ExampleA("10"), {10, 11, 12, 13}, ZeroRiskA()},
+        {"A at 13.4 reads 13", ExampleA("13.4"), {13}, ZeroRiskA()},
+        {"A past zero risk", ExampleA("14"), {}, ZeroRiskA()},
+        {"E above 100 percent",
+         ExampleE(),
+         {0, 1, 2, 3, 4, 5},
+         WorkedExampleNamed("E").results.troopBox},
         {"zero risk ends the lines",
          Calculated({.normal = "0",
                      .garrisons = "0",
@@ -97,15 +117,9 @@ TEST(ChancesForGarrisons, GiveALineForEachGarrisonWithARisk)
          {},
          "0"},
         {"a negative ratio turns every risk below zero",
-         Calculated({.normal = "3",
-                     .garrisons = "2",
-                     .resister = "1",
-                     .aiCulture = "1200",
-                     .yourCulture = "800",
-                     .dRatio = "-1"},
-                    4, 1, 1),
+         Example("A", {.dRatio = "-1"}),
          {},
-         "13.5"},
+         ZeroRiskA()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,12 +144,6 @@ TEST(ChancesForGarrisons, ShowEachTurnAsTheSliderDoes)
         std::vector<std::string> turns1_2_10_100;
     };
     const Case cases[] = {
-        {"A, the calculated garrison",
-         ExampleA(),
-         kPoint,
-         0,
-         "2.2115",
-         {"2.2115", "4.3740926775", "20.0390685706631", "89.3149036220389"}},
         {"A, one unit more",
          ExampleA(),
          kPoint,
@@ -156,23 +164,13 @@ TEST(ChancesForGarrisons, ShowEachTurnAsTheSliderDoes)
          "0.6731",
          {"0.673100000000004", "1.34166936390001", "6.53073810112769", "49.1034749490888"}},
         {"A with a decimal comma",
-         Calculated({.normal = "3",
-                     .garrisons = "2",
-                     .resister = "1",
-                     .aiCulture = "1200",
-                     .yourCulture = "800",
-                     .dRatio = "0,26"},
-                    4, 1, 1, kComma),
+         Example("A",
+                 {.dRatio = examples::WithDecimalComma(WorkedExampleNamed("A").entries.dRatio)},
+                 kComma),
          kComma,
          1,
          "2,0192",
          {"2,0192", "3,9976283136", "18,4526578239067", "86,9953667468856"}},
-        {"E, never clamped",
-         ExampleE(),
-         kPoint,
-         0,
-         "3360",
-         {"3360", "-106176", "-1.35573872302266E+17", "-2.09778031983321E+153"}},
         {"E, one unit more",
          ExampleE(),
          kPoint,
@@ -198,6 +196,23 @@ TEST(ChancesForGarrisons, ShowEachTurnAsTheSliderDoes)
     }
 }
 
+// The line of the calculated garrison is what the slider shows, in every example with a risk
+// (E's figures are never clamped).
+TEST(ChancesForGarrisons, ShowTheCalculatedGarrisonAsTheSliderDoes)
+{
+    for (const examples::WorkedExample& example : examples::WorkedExamples()) {
+        SCOPED_TRACE(example.name);
+        const ChancesByTurn figures = ChancesForGarrisons(Example(example.name.c_str()), kPoint);
+        if (figures.lines.empty() ||
+            figures.lines[0].garrison != std::stoi(example.entries.garrisons))
+            continue;
+        const GarrisonChances& line = figures.lines[0];
+        EXPECT_EQ(CurrencyText(line.flipPercent, kPoint), example.results.percentBox);
+        for (const examples::TurnChance& chance : example.cumulative)
+            EXPECT_EQ(line.texts.at(chance.turn - 1), chance.nFlip) << "turn " << chance.turn;
+    }
+}
+
 TEST(ChancesForGarrisons, LeaveAChanceOutWhereItLeavesTheReals)
 {
     const GarrisonChances line = ChancesForGarrisons(Overflowing(), kPoint).lines.at(0);
@@ -218,8 +233,11 @@ TEST(FlipPercentWithGarrison, IsWhatCalculateShowsForThatGarrison)
         std::int16_t garrison;
         const char* percentBox;
     };
-    const Case cases[] = {
-        {2, "2.2115"}, {0, "2.5962"}, {13, "0.0962"}, {14, "-0.0962"}, {1000, "-189.7115"}};
+    const Case cases[] = {{2, WorkedExampleNamed("A").results.percentBox.c_str()},
+                          {0, "2.5962"},
+                          {13, "0.0962"},
+                          {14, "-0.0962"},
+                          {1000, "-189.7115"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.garrison);
         const auto percent = FlipPercentWithGarrison(city, c.garrison, kPoint);
@@ -228,7 +246,8 @@ TEST(FlipPercentWithGarrison, IsWhatCalculateShowsForThatGarrison)
     }
     // The city's own state is not touched by working out another garrison.
     EXPECT_EQ(city.state.garrison, 2);
-    EXPECT_EQ(CurrencyText(city.state.flipPercent, kPoint), "2.2115");
+    EXPECT_EQ(CurrencyText(city.state.flipPercent, kPoint),
+              WorkedExampleNamed("A").results.percentBox);
 }
 
 TEST(LineSummary, TellsWhereTheChancePassesHalfAndNineTenths)
@@ -271,14 +290,14 @@ TEST(ChancesForGarrisons, NameTheGarrisonForZeroRisk)
     struct Case {
         const char* name;
         CalculatedCity city;
-        const char* zeroRisk;
-        const char* noRisk;
+        std::string zeroRisk;
+        std::string noRisk;
     };
     const Case cases[] = {
-        {"A", ExampleA(), "Zero risk at 13.5 units",
-         "No flip risk with 2 units: zero risk at 13.5 units."},
-        {"A past zero risk", ExampleA("14"), "Zero risk at 13.5 units",
-         "No flip risk with 14 units: zero risk at 13.5 units."},
+        {"A", ExampleA(), "Zero risk at " + ZeroRiskA() + " units",
+         "No flip risk with 2 units: zero risk at " + ZeroRiskA() + " units."},
+        {"A past zero risk", ExampleA("14"), "Zero risk at " + ZeroRiskA() + " units",
+         "No flip risk with 14 units: zero risk at " + ZeroRiskA() + " units."},
         {"one unit is enough", oneCitizen("1"), "Zero risk at 1 unit",
          "No flip risk with 1 unit: zero risk at 1 unit."},
         {"no garrison", oneCitizen("0"), "Zero risk at 1 unit",

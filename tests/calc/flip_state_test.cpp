@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/number_text.h"
+#include "worked_examples.h"
+
 #include <string>
 #include <vector>
 
@@ -11,116 +14,92 @@ namespace {
 const NumberFormat kPoint{.decimalSeparator = ".", .thousandsSeparator = ","};
 const NumberFormat kComma{.decimalSeparator = ",", .thousandsSeparator = "."};
 
-// Option indexes: culture 0 "Yes", 1 "No"; status 0 "WLTKD", 1 "Normal", 2 "Rioting"; -1 none.
-struct WorkedExample {
-    const char* name;
-    const char* normal;
-    const char* garrisons;
-    const char* resister;
-    std::int16_t aiTiles;
-    const char* aiCulture;
-    const char* yourCulture;
-    int culture;
-    int status;
-    const char* dRatio;
-    std::int64_t divisorCount;
-    const char* troopBox;
-    const char* percentBox;
-};
+using examples::WorkedExample;
+using examples::WorkedExampleNamed;
 
-const WorkedExample kExamples[] = {
-    {"A ordinary", "3", "2", "1", 4, "1200", "800", 1, 1, "0.26", 5200000, "13.5", "2.2115"},
-    {"B WLTKD, more enemy culture", "5", "1", "2", 2, "3000", "2000", 0, 0, "1.5", 30000000, "16.5",
-     "0.5167"},
-    {"C rioting, large garrison", "2", "40", "3", 6, "900", "1000", 1, 2, "0.5", 10000000, "25.2",
-     "-1.48"},
-    {"D tie in rounding", "0", "0", "0", 1, "1", "32", 1, 1, "1", 20000000, "0.0312", "0.0016"},
-    {"D with three tiles", "0", "0", "0", 3, "1", "32", 1, 1, "1", 20000000, "0.0938", "0.0047"},
-    {"E above 100 percent", "10", "0", "10", 12, "100000", "1000", 0, 2, "0.25", 5000000, "16800",
-     "3360"},
-    {"F divisor at four decimals", "4", "1", "2", 3, "1500", "1000", 1, 1, "0.0123456789", 246914,
-     "16.5", "62.7749"},
-    {"G all zero", "0", "0", "0", 0, "1", "1", -1, -1, "1", 20000000, "0", "0"},
-    {"G with a garrison", "0", "5", "0", 0, "1", "1", -1, -1, "1", 20000000, "0", "-0.25"},
-    {"negative ratio turns the sign", "3", "2", "1", 4, "1200", "800", 1, 1, "-1", -20000000,
-     "13.5", "-0.575"},
-};
-
-// The same entries as typed under a decimal comma.
-std::string WithComma(std::string text)
+FlipEntries Typed(FlipEntries entries, bool decimalComma)
 {
-    for (char& c : text)
-        if (c == '.')
-            c = ',';
-    return text;
+    if (decimalComma)
+        for (std::string* text : {&entries.normal, &entries.garrisons, &entries.resister,
+                                  &entries.aiCulture, &entries.yourCulture, &entries.dRatio})
+            *text = examples::WithDecimalComma(*text);
+    return entries;
 }
 
-FlipState Prepared(const WorkedExample& example)
+std::string Shown(const std::string& text, bool decimalComma)
 {
-    FlipState state;
-    state.LoadDefaults();
-    state.SetAiTiles(example.aiTiles);
-    if (example.culture >= 0)
-        state.SetCultureFactor(static_cast<std::int16_t>(example.culture));
-    if (example.status >= 0)
-        state.SetStatusFactor(static_cast<std::int16_t>(example.status));
-    return state;
+    return decimalComma ? examples::WithDecimalComma(text) : text;
 }
 
 TEST(FlipStateCalculate, WorkedExamplesGiveTheirTexts)
 {
-    for (const auto& [format, commaTexts] : {std::pair{kPoint, false}, std::pair{kComma, true}}) {
-        for (const WorkedExample& example : kExamples) {
-            SCOPED_TRACE(std::string(example.name) + (commaTexts ? " (decimal comma)" : ""));
-            auto typed = [commaTexts = commaTexts](const char* text) {
-                return commaTexts ? WithComma(text) : std::string(text);
-            };
-            FlipState state = Prepared(example);
-            const auto result = state.Calculate({.normal = example.normal,
-                                                 .garrisons = example.garrisons,
-                                                 .resister = example.resister,
-                                                 .aiCulture = example.aiCulture,
-                                                 .yourCulture = example.yourCulture,
-                                                 .dRatio = typed(example.dRatio)},
-                                                format);
+    for (const auto& [format, comma] : {std::pair{kPoint, false}, std::pair{kComma, true}}) {
+        for (const WorkedExample& example : examples::WorkedExamples()) {
+            SCOPED_TRACE(example.name + (comma ? " (decimal comma)" : ""));
+            FlipState state = examples::PickedState(example);
+            const auto result = state.Calculate(Typed(example.entries, comma), format);
             ASSERT_TRUE(result.ok());
-            EXPECT_EQ(result.value().troopBox, typed(example.troopBox));
-            EXPECT_EQ(result.value().percentBox, typed(example.percentBox));
-            EXPECT_EQ(result.value().nFlip, result.value().percentBox);
-            EXPECT_EQ(state.distanceDivisor.count, example.divisorCount);
+            EXPECT_EQ(result.value().troopBox, Shown(example.results.troopBox, comma));
+            EXPECT_EQ(result.value().percentBox, Shown(example.results.percentBox, comma));
+            EXPECT_EQ(result.value().nFlip, Shown(example.results.nFlip, comma));
+            EXPECT_EQ(CurrencyText(state.distanceDivisor, kPoint), example.distanceDivisor);
         }
     }
 }
 
-// The entries of example A as typed under a decimal point.
-const FlipEntries kOrdinaryEntries{.normal = "3",
-                                   .garrisons = "2",
-                                   .resister = "1",
-                                   .aiCulture = "1200",
-                                   .yourCulture = "800",
-                                   .dRatio = "0.26"};
+// An example with one entry or pick changed, and what that gives instead.
+TEST(FlipStateCalculate, ExamplesVariedGiveTheirTexts)
+{
+    struct Case {
+        const char* name;
+        const char* example;
+        void (*vary)(WorkedExample&);
+        const char* troopBox;
+        const char* percentBox;
+    };
+    const Case cases[] = {
+        // 0.09375 rounds up to 0.0938, where D's 0.03125 went to the even 0.0312.
+        {"D with three tiles", "D", [](WorkedExample& e) { e.aiTiles = 3; }, "0.0938", "0.0047"},
+        {"G with a garrison", "G", [](WorkedExample& e) { e.entries.garrisons = "5"; }, "0",
+         "-0.25"},
+        {"A with a negative ratio", "A", [](WorkedExample& e) { e.entries.dRatio = "-1"; }, "13.5",
+         "-0.575"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkedExample example = WorkedExampleNamed(c.example);
+        c.vary(example);
+        FlipState state = examples::PickedState(example);
+        const auto result = state.Calculate(example.entries, kPoint);
+        ASSERT_TRUE(result.ok());
+        EXPECT_EQ(result.value().troopBox, c.troopBox);
+        EXPECT_EQ(result.value().percentBox, c.percentBox);
+    }
+}
 
 TEST(FlipStateCalculate, StoresWhatItRead)
 {
-    FlipState state = Prepared(kExamples[0]);
-    ASSERT_TRUE(state.Calculate(kOrdinaryEntries, kPoint).ok());
-    EXPECT_EQ(state.nonResisting, 3);
-    EXPECT_EQ(state.garrison, 2);
-    EXPECT_EQ(state.resisting, 1);
+    const WorkedExample& a = WorkedExampleNamed("A");
+    FlipState state = examples::PickedState(a);
+    ASSERT_TRUE(state.Calculate(a.entries, kPoint).ok());
+    EXPECT_EQ(std::to_string(state.nonResisting), a.entries.normal);
+    EXPECT_EQ(std::to_string(state.garrison), a.entries.garrisons);
+    EXPECT_EQ(std::to_string(state.resisting), a.entries.resister);
     EXPECT_EQ(state.foreignWeight, 5);
-    EXPECT_EQ(state.aiCulture, 1200);
-    EXPECT_EQ(state.yourCulture, 800);
-    EXPECT_EQ(state.distanceRatio, 0.26);
-    EXPECT_EQ(state.requiredGarrison.count, 135000);
-    EXPECT_EQ(state.flipPercent.count, 22115);
+    EXPECT_EQ(std::to_string(state.aiCulture), a.entries.aiCulture);
+    EXPECT_EQ(std::to_string(state.yourCulture), a.entries.yourCulture);
+    EXPECT_EQ(state.distanceRatio, std::stod(a.entries.dRatio));
+    EXPECT_EQ(CurrencyText(state.requiredGarrison, kPoint), a.results.troopBox);
+    EXPECT_EQ(CurrencyText(state.flipPercent, kPoint), a.results.percentBox);
     EXPECT_EQ(state.distanceBase.count, 20000000);
 }
 
 TEST(FlipStateCalculate, RepeatsGiveTheSameTexts)
 {
-    FlipState state = Prepared(kExamples[0]);
-    const auto first = state.Calculate(kOrdinaryEntries, kPoint);
-    const auto second = state.Calculate(kOrdinaryEntries, kPoint);
+    const WorkedExample& a = WorkedExampleNamed("A");
+    FlipState state = examples::PickedState(a);
+    const auto first = state.Calculate(a.entries, kPoint);
+    const auto second = state.Calculate(a.entries, kPoint);
     ASSERT_TRUE(first.ok() && second.ok());
     EXPECT_EQ(first.value().percentBox, second.value().percentBox);
     EXPECT_EQ(first.value().troopBox, second.value().troopBox);
@@ -138,8 +117,9 @@ TEST(FlipStateCalculate, RatioThatCannotCompleteChangesNothing)
         {"0", ErrorKind::DivisionByZero},  {"1e-9", ErrorKind::DivisionByZero},
         {"-0", ErrorKind::DivisionByZero}, {"5e11", ErrorKind::OutOfRange},
     };
-    FlipState before = Prepared(kExamples[0]);
-    ASSERT_TRUE(before.Calculate(kOrdinaryEntries, kPoint).ok());
+    const WorkedExample& a = WorkedExampleNamed("A");
+    FlipState before = examples::PickedState(a);
+    ASSERT_TRUE(before.Calculate(a.entries, kPoint).ok());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dRatio);
         FlipState state = before;

@@ -1,11 +1,12 @@
-"""The Orca screen reader in a test desktop, speech off, its words read from its debug log.
+"""The Orca screen reader in a test desktop, speaking into its debug log.
 
-Orca logs every utterance ("SPEECH OUTPUT: '...'") whether or not a speech synthesizer runs. The
-log goes to a pseudo-terminal, which Python writes line by line (a file would be written in
-blocks, and Orca never flushes it), so what Orca says can be read while the test runs.
+Orca runs with speech on and its speech library hidden, so that no synthesizer sounds: it then
+logs every utterance ("SPEECH OUTPUT: '...'"), the messages it speaks without a focus change (a
+notification, a new name) among them, which with speech off it drops unlogged. The log goes to a
+pseudo-terminal, which Python writes line by line (a file would be written in blocks, and Orca
+never flushes it), so what Orca says can be read while the test runs.
 """
 
-import fcntl
 import os
 import re
 import shutil
@@ -15,7 +16,8 @@ import threading
 import time
 import unittest
 
-import desktop
+from orca_turn import give_back_turn, other_orcas, take_turn, is_test_orca
+from waiting import end, wait_for
 
 _UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{", re.S)
 # Orca indents the continuation lines of a logged text under its timestamp.
@@ -66,67 +68,6 @@ def available():
     return shutil.which("orca") is not None
 
 
-def _other_orcas():
-    # Orca refuses to start while any other Orca of the same user runs, on any display.
-    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
-    return found.stdout.split()
-
-
-def _test_orca(pid):
-    """Whether an Orca is a test's, its preferences in a test desktop's home, or one that has ended
-    and waits for its parent to notice (which Orca counts as running, too)."""
-    try:
-        with open(f"/proc/{pid}/stat", "rb") as stat:
-            if stat.read().rpartition(b")")[2].split()[0] == b"Z":
-                return True
-        with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
-            return b"/tarvosk-desktop-" in cmdline.read()
-    except OSError:
-        return True  # gone meanwhile
-
-
-def _lock_path():
-    # /dev/shm is the machine's own, also in a root that shares it; /tmp may be a root's own, while
-    # its Orca and the machine's still see each other.
-    folder = "/dev/shm" if os.path.isdir("/dev/shm") else tempfile.gettempdir()
-    return os.path.join(folder, f"tarvosk-orca-{os.getuid()}.lock")
-
-
-# This process's turn with Orca, once it has it: the lock's open file.
-_turn = None
-
-
-def _take_turn():
-    """Takes this process's turn with Orca, a lock held from its first Orca's start until the process
-    ends, so that its tests' Orcas follow each other with no other test run's in between. Answers
-    whether this call took it (and so must give it back should the start fail)."""
-    global _turn
-    if _turn is not None:
-        return False
-    lock = open(_lock_path(), "a")
-    try:
-        desktop.wait_for(lambda: _try_lock(lock), timeout=300, what="the other test runs' Orca to end")
-    except BaseException:
-        lock.close()
-        raise
-    _turn = lock
-    return True
-
-
-def _give_back_turn():
-    global _turn
-    _turn.close()
-    _turn = None
-
-
-def _try_lock(lock):
-    try:
-        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
-        return True
-    except BlockingIOError:
-        return False
-
-
 def _accessibility_bus():
     """A connection of our own to the accessibility bus, on which its registry answers."""
     from gi.repository import Gio, GLib  # noqa: PLC0415
@@ -158,7 +99,12 @@ def _listens(bus, pid):
     return found
 
 
-def _hears_windows_and_focus(events):
+def utterances(log):
+    """The texts of a stretch of Orca's debug log's utterances, each on one line."""
+    return [_CONTINUATION.sub(" ", match.group(1)) for match in _UTTERANCE.finditer(log)]
+
+
+def hears_windows_and_focus(events):
     # Every Orca version registers these with the registry once it is ready, whatever its log says.
     return "windowactivate" in events and bool({"objectstatechanged", "objectstatechangedfocused"} & events)
 
@@ -194,7 +140,10 @@ class _Log:
 
 
 class Orca:
-    options = ("--disable", "speech", "--disable", "braille")
+    """Orca with speech on and no speech library to speak through, braille off, its utterances
+    read from its debug log."""
+
+    options = ("--disable", "braille")
 
     def __init__(self, test_desktop):
         self._seen = 0
@@ -205,7 +154,7 @@ class Orca:
         self._log = _Log(self._master)
         took_turn = False
         try:
-            took_turn = _take_turn()
+            took_turn = take_turn()
             bus = _accessibility_bus()
             try:
                 self._start(test_desktop, bus)
@@ -214,7 +163,7 @@ class Orca:
         except BaseException:
             self.close()
             if took_turn:
-                _give_back_turn()
+                give_back_turn()
             raise
 
     def _start(self, test_desktop, bus):
@@ -224,9 +173,9 @@ class Orca:
         # minutes; someone's own screen reader stays, and is not ours to end.
         begun = time.monotonic()
         while True:
-            while others := _other_orcas():
+            while others := other_orcas():
                 waited = time.monotonic() - begun
-                if waited > 240 or (waited > 30 and not all(_test_orca(pid) for pid in others)):
+                if waited > 240 or (waited > 30 and not all(is_test_orca(pid) for pid in others)):
                     raise unittest.SkipTest("another Orca of this user is running")
                 time.sleep(0.2)
             self.process = subprocess.Popen(
@@ -236,8 +185,8 @@ class Orca:
                 stdout=self._output,
                 stderr=subprocess.STDOUT,
             )
-            desktop.wait_for(
-                lambda: self.process.poll() is not None or _hears_windows_and_focus(_listens(bus, self.process.pid)),
+            wait_for(
+                lambda: self.process.poll() is not None or hears_windows_and_focus(_listens(bus, self.process.pid)),
                 timeout=60,
                 what="Orca listening for windows and focus",
             )
@@ -245,19 +194,23 @@ class Orca:
                 return
             # Such an Orca came up between the check and the start, and this one refused to run
             # beside it: wait for that one to end.
-            if not _other_orcas():
+            if not other_orcas():
                 self._output.seek(0)
                 raise AssertionError(f"Orca ended as it started: {self._output.read()}")
 
     def _environment(self, test_desktop):
-        return test_desktop.env
+        # A speechd module that cannot be imported: Orca speaks, into nothing but its log.
+        stub = os.path.join(test_desktop.home, "no-speech", "speechd")
+        os.makedirs(stub, exist_ok=True)
+        with open(os.path.join(stub, "__init__.py"), "w") as module:
+            module.write('raise ImportError("no speech in the test desktop")\n')
+        return {**test_desktop.env, "PYTHONPATH": os.path.dirname(stub)}
 
     def _text(self):
         return self._log.text()
 
     def _utterances(self, start=0):
-        text = self._text()[start:]
-        return [_CONTINUATION.sub(" ", match.group(1)) for match in _UTTERANCE.finditer(text)]
+        return utterances(self._text()[start:])
 
     def said_since_last(self, expected=(), quiet=0.4, timeout=10.0):
         """What Orca said since the last call, once it has said something (every expected fact,
@@ -280,7 +233,7 @@ class Orca:
 
     def close(self):
         if self.process is not None:
-            desktop.end(self.process)
+            end(self.process)
         # With both ends of the terminal closed, its reader ends.
         os.close(self._slave)
         self._log.join(timeout=5)
@@ -290,15 +243,14 @@ class Orca:
 
 class HearingTest:
     """A desktop test class's mixin: one Orca for the class, there before each test's program so that
-    it hears the window open, and assertSays to check what it said. Orca speaks into no synthesizer
-    (SpeakingOrca below): with speech off, Orca 48 logs no message spoken without a focus move, a
-    notification's among them. One for the class: with speech on, Orca 43 outlived its SIGTERM and
-    was killed, and the next Orca of the same process ended at once."""
+    it hears the window open, and assertSays to check what it said. One for the class: speaking,
+    Orca 43 outlived its SIGTERM and was killed, and the next Orca of the same process ended at
+    once."""
 
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.orca = SpeakingOrca(cls.desktop)
+        cls.orca = Orca(cls.desktop)
         cls.addClassCleanup(cls.orca.close)
 
     def assertSays(self, facts, what):
@@ -308,15 +260,5 @@ class HearingTest:
         return said
 
 
-class SpeakingOrca(Orca):
-    """Orca with speech on and no speech library to speak through: it then logs every message too
-    (a notification, a new name or description), which with speech off it drops unlogged."""
-
-    options = ("--disable", "braille")
-
-    def _environment(self, test_desktop):
-        stub = os.path.join(test_desktop.home, "no-speech", "speechd")
-        os.makedirs(stub, exist_ok=True)
-        with open(os.path.join(stub, "__init__.py"), "w") as module:
-            module.write('raise ImportError("no speech in the test desktop")\n')
-        return {**test_desktop.env, "PYTHONPATH": os.path.dirname(stub)}
+# The name the screen-reader classes knew it by.
+SpeakingOrca = Orca

@@ -7,11 +7,11 @@ import desktop
 import screen_reader
 from player import Player
 from test_accessibility import problems
+from test_keys import CITY_A, EXAMPLE_A, RESULT_A
 
 CHART_TITLE = "Flip Chance by Turn"
 CHART_BUTTON = "Chart of the flip chance by turn"
 TABLE = "Flip chance by turn"
-CITY_A = ("3", "2", "1", 4, "1200", "800", "0.26")
 # Turns as the slider reaches them by its keys: End, Home, then Right nine times.
 TURNS = (100, 1, 10)
 
@@ -24,7 +24,7 @@ class ChartTest(desktop.DesktopTest):
     def calculate_a(self):
         self.player.enter_city(*CITY_A)
         self.player.click("Calculate")
-        self.player.wait_results("2.2115", "13.5")
+        self.player.wait_results(*RESULT_A)
 
     def open_chart_by_keys(self):
         """Tab from the cumulative box to "Chart" and Space, as a keyboard user opens it."""
@@ -87,7 +87,7 @@ class ChartTable(ChartTest):
         self.assertEqual(self.slider_texts(), listed[0])
         self.player.replace("Garrisoned Units", "3")
         self.player.click("Calculate")
-        self.player.wait_results("2.0192", "13.5")
+        self.player.wait_results("2.0192", RESULT_A[1])
         self.assertEqual(self.slider_texts(), listed[1])
         # The open chart followed the new calculation.
         desktop.wait_for(lambda: table.getColumnHeader(0).name == "3 units", what="the chart recalculated")
@@ -126,11 +126,12 @@ class ChartScreenReader(screen_reader.HearingTest, ChartTest):
         self.wait_chart_focus()
         # Orca 43 tells the table's size as it opens, Orca 48 does not; the tree tells it to both.
         self.assertEqual((table.nRows, table.nColumns), (100, 6))
-        self.assertSays([CHART_TITLE, "2 units: the chance passes 50% at turn 31", "Zero risk at 13.5 units"],
-                        "the chart opening")
+        zero_risk = f"Zero risk at {RESULT_A[1]} units"
+        self.assertSays([CHART_TITLE, "2 units: the chance passes 50% at turn 31", zero_risk], "the chart opening")
         self.desktop.key("Down")
         self.wait_cell_focus(table, 1, 0)
-        self.assertSays(["4.3740926775"], "turn 2")
+        turn_2 = next(chance["nFlip"] for chance in EXAMPLE_A["cumulative"] if chance["turn"] == 2)
+        self.assertSays([turn_2], "turn 2")
         self.desktop.key("Right")
         self.wait_cell_focus(table, 1, 1)
         self.assertSays(["3 units column header", "3.9976283136"], "one unit more")

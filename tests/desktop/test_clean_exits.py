@@ -6,6 +6,7 @@ import unittest
 
 import desktop
 from player import Player
+from test_keys import CITY_A, RESULT_A
 
 NEEDS_DISPLAY = "Tarvosk II - Quennith needs a display: start it in a graphical session"
 
@@ -59,9 +60,9 @@ class BrokenStandardError(unittest.TestCase):
         os.close(write_end)
         self.addCleanup(program.quit)
         player = Player(self, program)
-        player.enter_city("3", "2", "1", 4, "1200", "800", "0.26")
+        player.enter_city(*CITY_A)
         player.click("Calculate")
-        player.wait_results("2.2115", "13.5")
+        player.wait_results(*RESULT_A)
         self.assertTrue(program.alive())
 
 

@@ -5,7 +5,8 @@ import unittest
 
 import desktop
 from player import Player
-from test_keys import MAIN_BOXES, PANEL_BOXES, TYPED_A
+import worked_examples
+from test_keys import EXAMPLE_A, MAIN_BOXES, PANEL_BOXES, TYPED_A
 
 # The boxes a figure can be typed into; the tile field takes a pick, the distances are shown.
 NUMBER_BOXES = [box for box in MAIN_BOXES if box != "City tiles under AI control"] + PANEL_BOXES[:4]
@@ -35,12 +36,12 @@ class KeypadDecimalKey(desktop.DesktopTest):
 
     def test_worked_example_typed_on_the_keypad(self):
         player = Player(self, self.program)
-        for box, keys in [*TYPED_A, ("Distance Ratio", "0.26")]:
+        for box, keys in worked_examples.typed(EXAMPLE_A):
             player.press_into(box, keys, self.desktop.keypad)
             self.program.wait_text(box, self.shown(keys))
-        player.pick_tiles(4)
+        player.pick_tiles(EXAMPLE_A["picks"]["AItile"])
         player.click("Calculate")
-        player.wait_results("2" + self.separator + "2115", "13" + self.separator + "5")
+        player.wait_results(*worked_examples.results(EXAMPLE_A, self.separator))
 
 
 class KeypadDecimalKeyArabic(KeypadDecimalKey):

@@ -3,18 +3,16 @@
 import unittest
 
 import desktop
+import worked_examples
 from player import Player
 
-CITY_A = ("3", "2", "1", 4, "1200", "800", "0.26")
-RESULT_A = ("2.2115", "13.5")
+EXAMPLE_A = worked_examples.example("A")
+# Worked example A as Player.enter_city takes it, with its options left as they start (as they
+# are), and what it gives.
+CITY_A = worked_examples.city(EXAMPLE_A)[:7]
+RESULT_A = worked_examples.results(EXAMPLE_A)
 # Worked example A's typed figures by box, but the distance ratio, in the order of the window.
-TYPED_A = [
-    ("Non-Resisting Foreigners", "3"),
-    ("Resisting Foreigners", "1"),
-    ("Total AI Culture", "1200"),
-    ("Your Total Culture", "800"),
-    ("Garrisoned Units", "2"),
-]
+TYPED_A = worked_examples.typed(EXAMPLE_A, but=["dRatio"])
 
 MAIN_BOXES = [
     "Non-Resisting Foreigners",

@@ -7,6 +7,7 @@ import unittest
 
 import desktop
 from player import Player
+from test_keys import CITY_A, RESULT_A
 
 WARNING_TITLE = "Tarvosk II: Quennith"
 
@@ -90,7 +91,7 @@ class PressesBehindModalWindows(desktop.DesktopTest):
 
     def test_presses_behind_the_sample_calculate_and_resize_nothing(self):
         player = Player(self, self.program)
-        player.enter_city("3", "2", "1", 4, "1200", "800", "0.26")
+        player.enter_city(*CITY_A)
         player.click("Find Ratio")
         desktop.wait_for(lambda: desktop.showing(self.program.find("View Sample", "push button")), what="the panel")
         height = self.main_height()
@@ -107,7 +108,7 @@ class PressesBehindModalWindows(desktop.DesktopTest):
         self.assertNotIn("Recursive call", self.program.output())
         self.click_until_hidden(self.samples_shown()[0], "the sample window closed")
         player.click("Calculate")
-        player.wait_results("2.2115", "13.5")
+        player.wait_results(*RESULT_A)
 
 
 class WritesBehindModalWindows(desktop.DesktopTest):

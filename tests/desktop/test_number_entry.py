@@ -5,7 +5,10 @@ import unittest
 
 import desktop
 from player import Player
-from test_keys import RESULT_A, TYPED_A
+import worked_examples
+from test_keys import CITY_A, EXAMPLE_A, RESULT_A, TYPED_A
+
+RATIO_A = EXAMPLE_A["entries"]["dRatio"]
 
 
 def selection_of(node):
@@ -18,16 +21,17 @@ def selection_of(node):
 
 
 class MisplacedSeparators(desktop.DesktopTest):
-    """German locale: the help's figure 0.26 and a garrison of 1.5, typed with points."""
+    """German locale: the help's figure (example A's ratio) and a garrison of 1.5, typed with
+    points."""
 
     locale = "de_DE.UTF-8"
-    ratio = "0.26"
+    ratio = RATIO_A
     garrison = "1.5"
 
     def test_ratio_with_a_separator_between_no_groups_is_no_ratio(self):
         player = Player(self, self.program)
         # Read past the separator, it was a ratio of 26: a risk a hundred times too small.
-        player.enter_city("3", "2", "1", 4, "1200", "800", self.ratio)
+        player.enter_city(*CITY_A[:6], self.ratio)
         player.click("Calculate")
         box = self.program.wait_focus("Distance Ratio", "text")
         desktop.wait_for(lambda: selection_of(box) == self.ratio, what="the ratio selected")
@@ -35,7 +39,8 @@ class MisplacedSeparators(desktop.DesktopTest):
 
     def test_garrison_with_a_separator_between_no_groups_is_warned_about(self):
         player = Player(self, self.program)
-        player.enter_city("3", self.garrison, "1", 4, "1200", "800", "1")
+        normal, _, resister, tiles, ai_culture, your_culture, _ = CITY_A
+        player.enter_city(normal, self.garrison, resister, tiles, ai_culture, your_culture, "1")
         player.click("Calculate")
         warning = player.warning()
         self.assertIn(f'"{self.garrison}" is not recognised as an integer.', player.warning_text(warning))
@@ -46,7 +51,7 @@ class MisplacedSeparatorsInEnglish(MisplacedSeparators):
     """The C locale: the same figures typed with commas."""
 
     locale = "C"
-    ratio = "0,26"
+    ratio = worked_examples.shown(RATIO_A, ",")
     garrison = "1,5"
 
 
@@ -65,9 +70,9 @@ class DigitsOfTheLayout(desktop.DesktopTest):
         for box, keys in TYPED_A:
             player.press_into(box, keys, self.desktop.number_row)
             self.program.wait_text(box, "".join(self.digits[int(k)] for k in keys))
-        player.press_into("Distance Ratio", "0.26", self.desktop.keypad)
-        desktop.wait_for(lambda: len(self.program.text("Distance Ratio")) == 4, what="the ratio typed")
-        player.pick_tiles(4)
+        player.press_into("Distance Ratio", RATIO_A, self.desktop.keypad)
+        desktop.wait_for(lambda: len(self.program.text("Distance Ratio")) == len(RATIO_A), what="the ratio typed")
+        player.pick_tiles(EXAMPLE_A["picks"]["AItile"])
         player.click("Calculate")
         player.wait_results(*(figure.replace(".", self.separator) for figure in RESULT_A))
 
@@ -107,11 +112,10 @@ class PastedFigures(desktop.DesktopTest):
 
     def test_figures_copied_with_a_line_end_or_a_tab_read_as_the_figures(self):
         player = Player(self, self.program)
-        player.enter_city("3", "2", "1", 4, "1200", "800", "0.26")
+        player.enter_city(*CITY_A)
         # A spreadsheet cell copies with a line end, a row's cell with a tab, `echo` with "\n".
-        self.paste_into(player, "Your Total Culture", "800", "\n")
-        self.paste_into(player, "Total AI Culture", "1200", "\t")
-        self.paste_into(player, "Distance Ratio", "0.26", "\r\n")
+        for box, end in (("YourCulture", "\n"), ("AICulture", "\t"), ("dRatio", "\r\n")):
+            self.paste_into(player, worked_examples.BOXES[box], EXAMPLE_A["entries"][box], end)
         player.click("Calculate")
         player.wait_results(*RESULT_A)
 

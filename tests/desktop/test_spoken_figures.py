@@ -7,17 +7,30 @@ import unittest
 
 import desktop
 import screen_reader
+import worked_examples
 
-# Keys from the first entry box on, in tab order: Normal, Resister, the tile row, AICulture,
-# YourCulture, Garrisons, dRatio; the keys that choose in the culture and the status group; how
-# "Calculate" is pressed; then the figures PercentBox and TroopBox show.
-EXAMPLES = [
-    ("A", ("3", "1", 4, "1200", "800", "2", "0.26"), ("Right", "space"), ("Down", "space"), "space",
-     "2.2115", "13.5"),
-    ("E", ("10", "10", 12, "100000", "1000", "0", "0.25"), ("space",), ("Down", "Down", "space"), "Return",
-     "3360", "16800"),
-    ("G", ("0", "0", 0, "1", "1", "0", "1"), (), (), "click", "0", "0"),
-]
+# The worked examples heard, each with how "Calculate" is pressed.
+EXAMPLES = [("A", "space"), ("E", "Return"), ("G", "click")]
+# The keys that choose an option once Tab has reached its group, on the group's first option.
+OPTION_KEYS = {
+    "Yes": ("space",),
+    "No": ("Right", "space"),
+    "WLTKD": ("space",),
+    "Normal": ("Down", "space"),
+    "Rioting": ("Down", "Down", "space"),
+}
+
+
+def keyboard_entries(case):
+    """A case's entries in tab order from the first box: Normal, Resister, the tile row, AICulture,
+    YourCulture, Garrisons, dRatio."""
+    entries, row = case["entries"], case["picks"]["AItile"]
+    return (entries["Normal"], entries["Resister"], row, entries["AICulture"], entries["YourCulture"],
+            entries["Garrisons"], entries["dRatio"])
+
+
+def option_keys(case, group):
+    return OPTION_KEYS[case["picks"][group]] if group in case["picks"] else ()
 
 # A figure as Orca says it: digits, perhaps signed, perhaps with a decimal point.
 _FIGURE = re.compile(r"^[-+]?\d")
@@ -83,14 +96,18 @@ class SpokenFigures(screen_reader.HearingTest, desktop.DesktopTest):
         self.orca.said_since_last()
 
     def test_worked_examples_are_heard_whole(self):
-        for name, entries, culture, status, press, percent, garrison in EXAMPLES:
+        for name, press in EXAMPLES:
+            case = worked_examples.example(name)
+            entries = keyboard_entries(case)
+            percent, garrison = worked_examples.results(case)
+            turn_2 = next(chance["nFlip"] for chance in case["cumulative"] if chance["turn"] == 2)
             with self.subTest(example=name):
                 if name != "A":
                     self.program.quit()
                     self.program = self.desktop.start(self.locale)
                     self.program.wait_focus("Non-Resisting Foreigners", "text")
                     self.orca.said_since_last(["Non-Resisting Foreigners"])
-                self.enter_by_keyboard(entries, culture, status)
+                self.enter_by_keyboard(entries, option_keys(case, "CityCulture"), option_keys(case, "CityStatus"))
 
                 announcement = f"Flip Risk Percentage {percent}, Required Garrison {garrison}"
                 if press == "click":
@@ -104,6 +121,7 @@ class SpokenFigures(screen_reader.HearingTest, desktop.DesktopTest):
                 self.desktop.key("Right")
                 self.program.find("2", "label")
                 chance = self.program.text("Cumulative Flip Chance")
+                self.assertEqual(chance, turn_2)
                 self.said_after((), [f"Cumulative Flip Chance {chance} within 2 turns"], f"{name}: turn 2")
 
                 self.said_after(("Tab",), ["Ratio Help"], f"{name}: Ratio Help")
@@ -126,7 +144,7 @@ class SpokenFigures(screen_reader.HearingTest, desktop.DesktopTest):
         self.assertSaysFigure((), "Non-Resisting Foreigners", "2x", "the warning's OK")
 
         self.desktop.key("ctrl+a")
-        self.enter_by_keyboard(("3", "1", 4, "1200", "800", "2", "0"), (), ())
+        self.enter_by_keyboard((*keyboard_entries(worked_examples.example("A"))[:6], "0"), (), ())
         said = self.said_after(("space",), ["Distance Ratio is not a usable number", "Distance Ratio"],
                                "Calculate with the ratio 0")
         self.program.wait_focus("Distance Ratio", "text")

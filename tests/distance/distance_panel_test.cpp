@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "worked_examples.h"
+
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,11 +72,30 @@ struct Edit {
     std::string text;
 };
 
-// The map case: 4 and 3 tiles to the AI capital, 2 and 19 to the player's, the 19 typed
-// as a 1 and then a 9.
-const std::vector<Edit> kWorkedExampleEdits{
-    {Box::NeswAi, "4"}, {Box::NwseAi, "3"}, {Box::Nesw, "2"}, {Box::Nwse, "1"}, {Box::Nwse, "19"},
-};
+Box BoxNamed(const std::string& name)
+{
+    const std::pair<const char*, Box> boxes[] = {{"tbxneswAI", Box::NeswAi},
+                                                 {"tbxnwseAI", Box::NwseAi},
+                                                 {"tbxnesw", Box::Nesw},
+                                                 {"tbxnwse", Box::Nwse}};
+    for (const auto& [boxName, box] : boxes)
+        if (name == boxName)
+            return box;
+    throw std::invalid_argument("no axis box " + name);
+}
+
+// The map case of the worked examples: the counts to the AI capital, then the player's, the
+// last typed a digit at a time.
+const std::vector<Edit>& WorkedExampleEdits()
+{
+    static const std::vector<Edit> edits = [] {
+        std::vector<Edit> read;
+        for (const examples::PanelStep& step : examples::PanelWorkedExample().steps)
+            read.push_back({BoxNamed(step.box), step.text});
+        return read;
+    }();
+    return edits;
+}
 
 // The panel as the main window holds it: axis boxes, the window's dRatio box and the
 // state, with each edit running the operation that the box's change event runs.
@@ -99,7 +122,7 @@ public:
 
     void RunWorkedExample()
     {
-        for (const Edit& edit : kWorkedExampleEdits) {
+        for (const Edit& edit : WorkedExampleEdits()) {
             Type(edit.box, edit.text);
         }
     }
@@ -155,51 +178,64 @@ private:
     std::string nwse_ = "0";
 };
 
-struct WorkedExampleStep {
-    Snapshot after;
-    std::optional<std::string> passedOn;
-};
-
-void ReplayWorkedExample(const calc::NumberFormat& format,
-                         const std::vector<WorkedExampleStep>& steps)
-{
-    ASSERT_EQ(steps.size(), kWorkedExampleEdits.size());
-    Panel panel(format);
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        SCOPED_TRACE("after typing \"" + kWorkedExampleEdits[i].text + "\"");
-        panel.Type(kWorkedExampleEdits[i].box, kWorkedExampleEdits[i].text);
-        EXPECT_TRUE(Shows(panel.Capture(), steps[i].after));
-        EXPECT_EQ(panel.lastPassedOn, steps[i].passedOn);
-    }
-}
-
 const double kRootFive = std::sqrt(5.0);
 const double kRoot365 = std::sqrt(365.0);
 
+// What the panel stores after each step of the worked example, beside the texts that the
+// worked examples' file holds, and whether the step passes its ratio on.
+struct Stored {
+    double aiDistance;
+    double playerDistance;
+    double panelRatio;
+    bool passesRatio;
+};
+
+const Stored kStoredAfterEachStep[] = {
+    {4, 0, 0, false},
+    {5, 0, 0, false},
+    {5, 2, 2.5, true},
+    {5, kRootFive, 5 / kRootFive, true},
+    {5, kRoot365, 5 / kRoot365, true},
+};
+
+void ReplayWorkedExample(const calc::NumberFormat& format, bool decimalComma)
+{
+    const std::vector<examples::PanelStep>& steps = examples::PanelWorkedExample().steps;
+    ASSERT_EQ(steps.size(), std::size(kStoredAfterEachStep));
+    const auto shown = [decimalComma](const std::string& text) {
+        return decimalComma ? examples::WithDecimalComma(text) : text;
+    };
+    Panel panel(format);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const examples::PanelStep& step = steps[i];
+        const Stored& stored = kStoredAfterEachStep[i];
+        SCOPED_TRACE("after typing \"" + step.text + "\"");
+        panel.Type(WorkedExampleEdits()[i].box, step.text);
+        const Snapshot expected{
+            .tbxDistanceAI = shown(step.aiDistance),
+            .tbxdistance = shown(step.playerDistance),
+            .tbxDistanceRatio = shown(step.ratio),
+            .cmdOKEnabled = step.useRatio,
+            .aiDistance = stored.aiDistance,
+            .playerDistance = stored.playerDistance,
+            .panelRatio = stored.panelRatio,
+            // The ratio passed on is the one shown, at two decimals.
+            .distanceRatio = stored.passesRatio ? std::stod(step.dRatio) : kLoadedDistanceRatio,
+            .dRatio = shown(step.dRatio)};
+        EXPECT_TRUE(Shows(panel.Capture(), expected));
+        EXPECT_EQ(panel.lastPassedOn,
+                  stored.passesRatio ? std::optional(shown(step.dRatio)) : std::nullopt);
+    }
+}
+
 TEST(DistancePanel, WorkedExampleStepByStep)
 {
-    ReplayWorkedExample(
-        kDecimalPoint,
-        {
-            {{"4.00", "0", "n/a", false, 4, 0, 0, kLoadedDistanceRatio, ""}, std::nullopt},
-            {{"5.00", "0", "n/a", false, 5, 0, 0, kLoadedDistanceRatio, ""}, std::nullopt},
-            {{"5.00", "2.00", "2.50", true, 5, 2, 2.5, 2.5, "2.50"}, "2.50"},
-            {{"5.00", "2.24", "2.24", true, 5, kRootFive, 5 / kRootFive, 2.24, "2.24"}, "2.24"},
-            {{"5.00", "19.10", "0.26", true, 5, kRoot365, 5 / kRoot365, 0.26, "0.26"}, "0.26"},
-        });
+    ReplayWorkedExample(kDecimalPoint, false);
 }
 
 TEST(DistancePanel, WorkedExampleUnderDecimalComma)
 {
-    ReplayWorkedExample(
-        kDecimalComma,
-        {
-            {{"4,00", "0", "n/a", false, 4, 0, 0, kLoadedDistanceRatio, ""}, std::nullopt},
-            {{"5,00", "0", "n/a", false, 5, 0, 0, kLoadedDistanceRatio, ""}, std::nullopt},
-            {{"5,00", "2,00", "2,50", true, 5, 2, 2.5, 2.5, "2,50"}, "2,50"},
-            {{"5,00", "2,24", "2,24", true, 5, kRootFive, 5 / kRootFive, 2.24, "2,24"}, "2,24"},
-            {{"5,00", "19,10", "0,26", true, 5, kRoot365, 5 / kRoot365, 0.26, "0,26"}, "0,26"},
-        });
+    ReplayWorkedExample(kDecimalComma, true);
 }
 
 TEST(DistancePanel, EmptyingACountDisablesUseRatioAndRetypingRestoresIt)
@@ -221,7 +257,7 @@ TEST(DistancePanel, EmptyingACountDisablesUseRatioAndRetypingRestoresIt)
 
         panel.Type(count.box, count.text);
         EXPECT_TRUE(Shows(panel.Capture(), finished));
-        EXPECT_EQ(panel.lastPassedOn, "0.26");
+        EXPECT_EQ(panel.lastPassedOn, examples::PanelWorkedExample().steps.back().dRatio);
     }
 }
 

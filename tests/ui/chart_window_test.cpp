@@ -20,19 +20,38 @@
 
 namespace {
 
-// Normal, Garrisons, Resister, AICulture, YourCulture, dRatio; then tiles, culture, status.
-struct City {
-    QStringList entries;
-    int tiles;
-    int culture;  // 0 "Yes", 1 "No"
-    int status;   // 0 "WLTKD", 1 "Normal", 2 "Rioting"
-};
+using City = examples::WorkedExample;
 
-const City kExampleA{{"3", "2", "1", "1200", "800", "0.26"}, 4, 1, 1};
-const City kExampleE{{"10", "0", "10", "100000", "1000", "0.25"}, 12, 0, 2};
+City Example(const char* name, const char* garrisons = nullptr)
+{
+    City city = examples::WorkedExampleNamed(name);
+    if (garrisons)
+        city.entries.garrisons = garrisons;
+    return city;
+}
+
+// Example A's garrison for zero risk, as TroopBox shows it.
+QString ZeroRiskA()
+{
+    return QString::fromStdString(Example("A").results.troopBox);
+}
+
 // The largest pressure the entry check lets through over a tiny divisor: from turn 37 on the
 // figures leave the reals and nFlip shows "n/a".
-const City kOverflowing{{"100", "0", "100", "500000", "1", "0.001"}, 12, 0, 2};
+City Overflowing()
+{
+    City city;
+    city.entries = {.normal = "100",
+                    .garrisons = "0",
+                    .resister = "100",
+                    .aiCulture = "500000",
+                    .yourCulture = "1",
+                    .dRatio = "0.001"};
+    city.aiTiles = 12;
+    city.culture = 0;
+    city.status = 2;
+    return city;
+}
 
 }  // namespace
 
@@ -44,19 +63,6 @@ class ChartWindowTest : public MainWindowFixture {
 private:
     QPushButton* ChartButton() const { return player->Control<QPushButton>("cmdChart"); }
     QScrollBar* Slider() const { return player->Control<QScrollBar>("ScrollValue"); }
-
-    void Enter(const City& city)
-    {
-        const char* boxes[] = {"Normal",    "Garrisons",   "Resister",
-                               "AICulture", "YourCulture", "dRatio"};
-        for (int i = 0; i < 6; ++i)
-            player->Replace(boxes[i], city.entries[i]);
-        player->PickTiles(city.tiles);
-        QTest::mouseClick(player->Control<QButtonGroup>("CityCulture")->button(city.culture),
-                          Qt::LeftButton);
-        QTest::mouseClick(player->Control<QButtonGroup>("CityStatus")->button(city.status),
-                          Qt::LeftButton);
-    }
 
     [[nodiscard]] bool Calculate() const { return !player->ClickCalculate().has_value(); }
 
@@ -143,13 +149,13 @@ private slots:
         QVERIFY(player->ClickCalculate().has_value());
         QVERIFY(!ChartButton()->isEnabled());
         // A ratio that cannot be used stops the calculation too.
-        Enter(kExampleA);
+        EnterExample(Example("A"));
         player->Replace("dRatio", "0");
         QVERIFY(Calculate());
         QCOMPARE(player->Box("PercentBox")->text(), QString());
         QVERIFY(!ChartButton()->isEnabled());
 
-        player->Replace("dRatio", "0.26");
+        player->Replace("dRatio", ExampleText(Example("A").entries.dRatio));
         QVERIFY(Calculate());
         QVERIFY(ChartButton()->isEnabled());
         // A later failure leaves the last success to chart.
@@ -160,7 +166,7 @@ private slots:
 
     void buttonComesRightAfterTheCumulativeBoxInTheTabOrder()
     {
-        Enter(kExampleA);
+        EnterExample(Example("A"));
         QVERIFY(Calculate());
         player->Box("nFlip")->setFocus();
         QTest::keyClick(player->Box("nFlip"), Qt::Key_Tab);
@@ -177,7 +183,7 @@ private slots:
 
     void oneChartWindowBesideTheMainWindow()
     {
-        Enter(kExampleA);
+        EnterExample(Example("A"));
         QVERIFY(Calculate());
         QPointer<chartForm> chart = OpenChart();
         QVERIFY(chart);
@@ -209,7 +215,7 @@ private slots:
         QVERIFY(chart.isNull());
         QPointer<chartForm> again = OpenChart();
         QVERIFY(again);
-        QCOMPARE(Table(again)->item(0, 0)->text(), QStringLiteral("2.2115"));
+        QCOMPARE(Table(again)->item(0, 0)->text(), ExampleText(Example("A").results.percentBox));
 
         delete window;
         window = nullptr;
@@ -261,17 +267,16 @@ private slots:
     {
         QTest::addColumn<City>("city");
         QTest::addColumn<QStringList>("headers");
-        QTest::newRow("A") << kExampleA << QStringList{"2 units", "3 units", "4 units",
-                                                       "5 units", "6 units", "7 units"};
+        QTest::newRow("A") << Example("A") << QStringList{"2 units", "3 units", "4 units",
+                                                          "5 units", "6 units", "7 units"};
         QTest::newRow("E, above 100 percent")
-            << kExampleE
+            << Example("E")
             << QStringList{"0 units", "1 unit", "2 units", "3 units", "4 units", "5 units"};
         QTest::newRow("past the reals")
-            << kOverflowing
+            << Overflowing()
             << QStringList{"0 units", "1 unit", "2 units", "3 units", "4 units", "5 units"};
         QTest::newRow("A near zero risk")
-            << City{{"3", "10", "1", "1200", "800", "0.26"}, 4, 1, 1}
-            << QStringList{"10 units", "11 units", "12 units", "13 units"};
+            << Example("A", "10") << QStringList{"10 units", "11 units", "12 units", "13 units"};
     }
 
     // Each cell is what nFlip shows at that turn for that garrison: the first column for the
@@ -280,7 +285,7 @@ private slots:
     {
         QFETCH(City, city);
         QFETCH(QStringList, headers);
-        Enter(city);
+        EnterExample(city);
         QVERIFY(Calculate());
         chartForm* chart = OpenChart();
         QVERIFY(chart);
@@ -300,7 +305,7 @@ private slots:
         if (headers.first() == QStringLiteral("10 units"))
             QCOMPARE(calculated[0], QStringLiteral("0.673100000000004"));
 
-        const int garrison = city.entries[1].toInt();
+        const int garrison = std::stoi(city.entries.garrisons);
         player->Replace("Garrisons", QString::number(garrison + 1));
         QVERIFY(Calculate());
         for (int turn : turns)
@@ -312,7 +317,7 @@ private slots:
 
     void chartFollowsTheSlider()
     {
-        Enter(kExampleA);
+        EnterExample(Example("A"));
         QVERIFY(Calculate());
         Slider()->setValue(37);
         chartForm* chart = OpenChart();
@@ -334,15 +339,14 @@ private slots:
 
     void noRiskIsSaidInWords()
     {
-        Enter(kExampleA);
+        EnterExample(Example("A"));
         player->Replace("Garrisons", "14");
         QVERIFY(Calculate());
         chartForm* chart = OpenChart();
         QVERIFY(chart);
         QVERIFY(Table(chart)->isHidden());
         QCOMPARE(Table(chart)->columnCount(), 0);
-        const QString words =
-            QStringLiteral("No flip risk with 14 units: zero risk at 13.5 units.");
+        const QString words = "No flip risk with 14 units: zero risk at " + ZeroRiskA() + " units.";
         QCOMPARE(chart->accessibleDescription(), words);
 
         // A risk again brings the lines and the table back.
@@ -355,7 +359,7 @@ private slots:
 
     void descriptionSumsUpEachLine()
     {
-        Enter(kExampleA);
+        EnterExample(Example("A"));
         QVERIFY(Calculate());
         chartForm* chart = OpenChart();
         QVERIFY(chart);
@@ -364,14 +368,14 @@ private slots:
                      "2 units: the chance passes 50% at turn 31 and does not pass 90% within 100 "
                      "turns. 3 units: the chance passes 50% at turn 34")),
                  qPrintable(description));
-        QVERIFY2(description.endsWith(QStringLiteral("Zero risk at 13.5 units.")),
+        QVERIFY2(description.endsWith("Zero risk at " + ZeroRiskA() + " units."),
                  qPrintable(description));
         QCOMPARE(description.count(QStringLiteral(" units: the chance")), 6);
     }
 
     void keyboardWalksTheTableAndCopiesCells()
     {
-        Enter(kExampleA);
+        EnterExample(Example("A"));
         QVERIFY(Calculate());
         chartForm* chart = OpenChart();
         QVERIFY(chart);
@@ -401,7 +405,8 @@ private slots:
         table->item(0, 0)->setSelected(true);
         table->item(1, 1)->setSelected(true);
         QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("2.2115\t\n\t3.9976283136\n"));
+        QCOMPARE(QApplication::clipboard()->text(),
+                 ExampleText(Example("A").cumulative.front().nFlip) + "\t\n\t3.9976283136\n");
 
         // The cells are read, never typed into.
         QTest::keyClick(table, Qt::Key_5);
@@ -415,7 +420,7 @@ private slots:
 
     void screenReadersFindATableWithHeaders()
     {
-        Enter(kExampleA);
+        EnterExample(Example("A"));
         QVERIFY(Calculate());
         chartForm* chart = OpenChart();
         QVERIFY(chart);
@@ -458,7 +463,7 @@ private slots:
     void chartIsDrawnInTheDesktopsColours()
     {
         QFETCH(bool, dark);
-        Enter(kExampleA);
+        EnterExample(Example("A"));
         QVERIFY(Calculate());
         chartForm* chart = OpenChart();
         QVERIFY(chart);

@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QLocale>
 #include <QTest>
 
@@ -35,4 +36,22 @@ void MainWindowFixture::cleanup()
     for (QWidget* topLevel : QApplication::topLevelWidgets())
         if (qobject_cast<Form2*>(topLevel) || qobject_cast<Form3*>(topLevel))
             delete topLevel;
+}
+
+void MainWindowFixture::EnterExample(const examples::WorkedExample& example,
+                                     bool decimalComma) const
+{
+    for (const auto& [box, text] : examples::EntryBoxes(example.entries))
+        player->Replace(box.c_str(), ExampleText(text, decimalComma));
+    player->PickTiles(example.aiTiles);
+    const std::pair<const char*, int> options[] = {{"CityCulture", example.culture},
+                                                   {"CityStatus", example.status}};
+    for (const auto& [group, index] : options)
+        if (index >= 0)
+            QTest::mouseClick(player->Control<QButtonGroup>(group)->button(index), Qt::LeftButton);
+}
+
+QString MainWindowFixture::ExampleText(const std::string& text, bool decimalComma)
+{
+    return QString::fromStdString(decimalComma ? examples::WithDecimalComma(text) : text);
 }

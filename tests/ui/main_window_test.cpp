@@ -53,6 +53,26 @@ private:
         return {Box("PercentBox")->text(), Box("TroopBox")->text(), Box("nFlip")->text()};
     }
 
+    static QStringList ExampleResults(const examples::WorkedExample& example,
+                                      bool decimalComma = false)
+    {
+        return {ExampleText(example.results.percentBox, decimalComma),
+                ExampleText(example.results.troopBox, decimalComma),
+                ExampleText(example.results.nFlip, decimalComma)};
+    }
+
+    // From the last turn listed down to the first, so that each is a change of the slider.
+    void ShowsTheCumulativeTexts(const examples::WorkedExample& example, bool decimalComma = false)
+    {
+        auto* slider = Control<QScrollBar>("ScrollValue");
+        for (auto chance = example.cumulative.rbegin(); chance != example.cumulative.rend();
+             ++chance) {
+            slider->setValue(chance->turn);
+            QCOMPARE(Control<QLabel>("TurnNum")->text(), QString::number(chance->turn));
+            QCOMPARE(Box("nFlip")->text(), ExampleText(chance->nFlip, decimalComma));
+        }
+    }
+
     void EnterCity(const QStringList& texts)
     {
         const char* boxes[] = {"Normal",    "Garrisons",   "Resister",
@@ -253,41 +273,21 @@ private slots:
 
     void workedExamples_data()
     {
-        QTest::addColumn<QStringList>("entries");  // Normal, Garrisons, Resister, AI, yours, ratio
-        QTest::addColumn<int>("tiles");
-        QTest::addColumn<int>("culture");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("troops");
-        QTest::addColumn<QString>("percent");
-        QTest::newRow("A") << QStringList{"3", "2", "1", "1200", "800", "0.26"} << 4 << 1 << 1
-                           << "13.5"
-                           << "2.2115";
-        QTest::newRow("C") << QStringList{"2", "40", "3", "900", "1000", "0.5"} << 6 << 1 << 2
-                           << "25.2"
-                           << "-1.48";
-        QTest::newRow("F") << QStringList{"4", "1", "2", "1500", "1000", "0.0123456789"} << 3 << 1
-                           << 1 << "16.5"
-                           << "62.7749";
-        QTest::newRow("B") << QStringList{"5", "1", "2", "3000", "2000", "1.5"} << 2 << 0 << 0
-                           << "16.5"
-                           << "0.5167";
+        QTest::addColumn<QByteArray>("name");
+        for (const examples::WorkedExample& example : examples::WorkedExamples())
+            QTest::newRow(example.name.c_str()) << QByteArray::fromStdString(example.name);
     }
 
+    // Each example's results, then its cumulative texts as the slider reaches each turn.
     void workedExamples()
     {
-        QFETCH(QStringList, entries);
-        QFETCH(int, tiles);
-        QFETCH(int, culture);
-        QFETCH(int, status);
-        QFETCH(QString, troops);
-        QFETCH(QString, percent);
-        EnterCity(entries);
-        PickTiles(tiles);
-        QTest::mouseClick(Option("CityCulture", culture), Qt::LeftButton);
-        QTest::mouseClick(Option("CityStatus", status), Qt::LeftButton);
+        QFETCH(QByteArray, name);
+        const examples::WorkedExample& example = examples::WorkedExampleNamed(name.toStdString());
+        EnterExample(example);
         QCOMPARE(Calculate(), std::nullopt);
-        QCOMPARE(ResultTexts(), (QStringList{percent, troops, percent}));
-        QCOMPARE(Box("Normal")->text(), entries[0]);
+        QCOMPARE(ResultTexts(), ExampleResults(example));
+        QCOMPARE(Box("Normal")->text(), ExampleText(example.entries.normal));
+        ShowsTheCumulativeTexts(example);
     }
 
     void decimalComma()
@@ -297,12 +297,14 @@ private slots:
         window = new cFlip;
         player.emplace(window);
         window->show();
-        EnterCity({"3", "2", "1", "1.200", "800", "0,26"});
-        PickTiles(4);
+        const examples::WorkedExample& a = examples::WorkedExampleNamed("A");
+        EnterExample(a, true);
+        // With the thousands separator, as German figures are written.
+        Type("AICulture", QLocale().toString(std::stoi(a.entries.aiCulture)));
+        QCOMPARE(Box("AICulture")->text(), QStringLiteral("1.200"));
         QCOMPARE(Calculate(), std::nullopt);
-        QCOMPARE(ResultTexts(), (QStringList{"2,2115", "13,5", "2,2115"}));
-        Control<QScrollBar>("ScrollValue")->setValue(2);
-        QCOMPARE(Box("nFlip")->text(), QStringLiteral("4,3740926775"));
+        QCOMPARE(ResultTexts(), ExampleResults(a, true));
+        ShowsTheCumulativeTexts(a, true);
     }
 
     void eachFailingStepWarnsAndChangesNothing_data()
@@ -368,7 +370,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, tiles);
         QFETCH(QString, message);
-        EnterCity({"3", "2", "1", "1200", "800", "0.26"});
+        EnterExample(examples::WorkedExampleNamed("A"));
         PickTiles(tiles);
         QCOMPARE(Calculate(), std::nullopt);
         const QStringList before = ResultTexts();
@@ -411,16 +413,16 @@ private slots:
     void ratioThatCannotBeUsed()
     {
         QFETCH(QString, ratio);
-        EnterCity({"3", "2", "1", "1200", "800", "0.26"});
-        PickTiles(4);
+        const examples::WorkedExample& a = examples::WorkedExampleNamed("A");
+        EnterExample(a);
         QCOMPARE(Calculate(), std::nullopt);
         const QStringList before = ResultTexts();
         Type("dRatio", ratio);
         Type("Normal", "7");
         QCOMPARE(Calculate(), std::nullopt);
         QCOMPARE(ResultTexts(), before);
-        QCOMPARE(window->flipState().nonResisting, 3);
-        QCOMPARE(window->flipState().distanceRatio, 0.26);
+        QCOMPARE(QString::number(window->flipState().nonResisting), ExampleText(a.entries.normal));
+        QCOMPARE(window->flipState().distanceRatio, std::stod(a.entries.dRatio));
         QCOMPARE(QApplication::focusWidget(), Box("dRatio"));
         QCOMPARE(Box("dRatio")->selectedText(), ratio);
         QCOMPARE(Box("Normal")->text(), QStringLiteral("7"));
@@ -508,10 +510,10 @@ private slots:
         Type("PercentBox", "x");
         Type("TroopBox", "y");
         Type("nFlip", "z");
-        EnterCity({"3", "2", "1", "1200", "800", "0.26"});
-        PickTiles(4);
+        const examples::WorkedExample& a = examples::WorkedExampleNamed("A");
+        EnterExample(a);
         QCOMPARE(Calculate(), std::nullopt);
-        QCOMPARE(ResultTexts(), (QStringList{"2.2115", "13.5", "2.2115"}));
+        QCOMPARE(ResultTexts(), ExampleResults(a));
     }
 
     void optionsSetFactorsWithinTheirGroup()

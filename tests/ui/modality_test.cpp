@@ -130,11 +130,9 @@ private:
 
     void EnterValidCity()
     {
-        const char* entries[][2] = {{"Normal", "3"},        {"Garrisons", "2"},
-                                    {"Resister", "1"},      {"AICulture", "1200"},
-                                    {"YourCulture", "800"}, {"dRatio", "0.26"}};
-        for (const auto& [box, text] : entries)
-            player->Replace(box, text);
+        for (const auto& [box, text] :
+             examples::EntryBoxes(examples::WorkedExampleNamed("A").entries))
+            player->Replace(box.c_str(), ExampleText(text));
     }
 
 private slots:

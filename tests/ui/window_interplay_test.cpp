@@ -88,55 +88,40 @@ private slots:
     void ratioReachesTheCalculator()
     {
         ShowPanel();
-        struct Step {
-            const char* box;
-            const char* typed;
-            const char* aiDistance;
-            const char* playerDistance;
-            const char* ratio;
-            bool useRatio;
-            const char* dRatio;
-        };
-        const Step steps[] = {
-            {"tbxneswAI", "4", "4.00", "0", "n/a", false, ""},
-            {"tbxnwseAI", "3", "5.00", "0", "n/a", false, ""},
-            {"tbxnesw", "2", "5.00", "2.00", "2.50", true, "2.50"},
-            {"tbxnwse", "1", "5.00", "2.24", "2.24", true, "2.24"},
-            {"tbxnwse", "19", "5.00", "19.10", "0.26", true, "0.26"},
-        };
-        for (const Step& step : steps) {
-            player->Replace(step.box, step.typed);
-            QCOMPARE(Text("tbxDistanceAI"), QString::fromLatin1(step.aiDistance));
-            QCOMPARE(Text("tbxdistance"), QString::fromLatin1(step.playerDistance));
-            QCOMPARE(Text("tbxDistanceRatio"), QString::fromLatin1(step.ratio));
+        const examples::PanelExample& panel = examples::PanelWorkedExample();
+        for (const examples::PanelStep& step : panel.steps) {
+            player->Replace(step.box.c_str(), ExampleText(step.text));
+            QCOMPARE(Text("tbxDistanceAI"), ExampleText(step.aiDistance));
+            QCOMPARE(Text("tbxdistance"), ExampleText(step.playerDistance));
+            QCOMPARE(Text("tbxDistanceRatio"), ExampleText(step.ratio));
             QCOMPARE(player->Control("cmdOK")->isEnabled(), step.useRatio);
-            QCOMPARE(Text("dRatio"), QString::fromLatin1(step.dRatio));
+            QCOMPARE(Text("dRatio"), ExampleText(step.dRatio));
         }
-        QCOMPARE(window->flipState().distanceRatio, 0.26);
+        const QString passed = ExampleText(panel.steps.back().dRatio);
+        QCOMPARE(window->flipState().distanceRatio, passed.toDouble());
 
         // Emptying a count shows n/a for that side and keeps the ratio that was passed on.
         player->Replace("tbxnesw", "");
         QCOMPARE(Text("tbxdistance"), QStringLiteral("n/a"));
         QVERIFY(!player->Control("cmdOK")->isEnabled());
-        QCOMPARE(Text("tbxDistanceRatio"), QStringLiteral("0.26"));
+        QCOMPARE(Text("tbxDistanceRatio"), passed);
         player->Click("cmdOK");
-        QCOMPARE(Text("dRatio"), QStringLiteral("0.26"));
+        QCOMPARE(Text("dRatio"), passed);
         Player::Type(Box("tbxnesw"), "2");
         QVERIFY(player->Control("cmdOK")->isEnabled());
         player->Click("cmdOK");
-        QCOMPARE(Text("tbxDistanceRatio"), QStringLiteral("0.26"));
+        QCOMPARE(Text("tbxDistanceRatio"), passed);
 
-        const char* entries[][2] = {{"Normal", "3"},
-                                    {"Garrisons", "2"},
-                                    {"Resister", "1"},
-                                    {"AICulture", "1200"},
-                                    {"YourCulture", "800"}};
-        for (const auto& [box, text] : entries)
-            player->Replace(box, text);
-        player->PickTiles(4);
+        // The example's other entries with the ratio the panel passed on give its results.
+        const examples::WorkedExample& example = examples::WorkedExampleNamed(panel.example);
+        QCOMPARE(passed, ExampleText(example.entries.dRatio));
+        for (const auto& [box, text] : examples::EntryBoxes(example.entries))
+            if (box != "dRatio")
+                player->Replace(box.c_str(), ExampleText(text));
+        player->PickTiles(example.aiTiles);
         QCOMPARE(player->ClickCalculate(), std::nullopt);
-        QCOMPARE(Text("PercentBox"), QStringLiteral("2.2115"));
-        QCOMPARE(Text("TroopBox"), QStringLiteral("13.5"));
+        QCOMPARE(Text("PercentBox"), ExampleText(example.results.percentBox));
+        QCOMPARE(Text("TroopBox"), ExampleText(example.results.troopBox));
     }
 
     void ratioUnderADecimalComma()
@@ -147,11 +132,11 @@ private slots:
         player.emplace(window);
         window->show();
         ShowPanel();
-        for (const auto& [box, text] :
-             {std::pair{"tbxneswAI", "4"}, {"tbxnwseAI", "3"}, {"tbxnesw", "2"}, {"tbxnwse", "19"}})
-            player->Replace(box, text);
-        QCOMPARE(Text("tbxdistance"), QStringLiteral("19,10"));
-        QCOMPARE(Text("dRatio"), QStringLiteral("0,26"));
+        const examples::PanelExample& panel = examples::PanelWorkedExample();
+        for (const examples::PanelStep& step : panel.steps)
+            player->Replace(step.box.c_str(), ExampleText(step.text, true));
+        QCOMPARE(Text("tbxdistance"), ExampleText(panel.steps.back().playerDistance, true));
+        QCOMPARE(Text("dRatio"), ExampleText(panel.steps.back().dRatio, true));
         // A ratio that rounds to zero is never passed on, in any locale.
         player->Replace("tbxneswAI", "1");
         player->Replace("tbxnwseAI", "0");
