@@ -9,6 +9,7 @@
 #include "calc/chance_by_turn.h"
 #include "calc/flip_state.h"
 #include "distance/distance_panel.h"
+#include "ui/chart_window.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -23,7 +24,6 @@ class QShowEvent;
 class Announcer;
 class Form2;
 class Form3;
-class chartForm;
 class WarningBox;
 class sampleForm;
 
@@ -99,6 +99,8 @@ private:
     void ShowCumulativeChance();
     void ShowChart();
     void UpdateChart();
+    void ShowChartOutdated();
+    QRect ChartKeptClear() const;
     void UpdatePlayerDistance();
     void UpdateAiDistance();
     void ShowPanelFigures(const std::optional<std::string>& passedRatio);
@@ -170,6 +172,8 @@ private:
     QPointer<Form2> helpWindow_;
     QPointer<Form3> bannerWindow_;
     QPointer<chartForm> chartWindow_;
+    ChartPlace chartPlace_;
+    bool chartOutdated_ = false;  // a calculation failed after the one the chart shows
     // What the last successful calculation ran from, for the chart.
     std::optional<calc::CalculatedCity> calculatedCity_;
     sampleForm* sampleWindow_ = nullptr;

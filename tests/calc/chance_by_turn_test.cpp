@@ -119,7 +119,7 @@ TEST(ChancesForGarrisons, GiveALineForEachGarrisonWithARisk)
     }
 }
 
-TEST(ChancesForGarrisons, ShowEachTurnAsTheSliderDoes)
+TEST(ChancesForGarrisons, ShowEachTurnToFourDecimals)
 {
     struct Case {
         const char* name;
@@ -135,26 +135,26 @@ TEST(ChancesForGarrisons, ShowEachTurnAsTheSliderDoes)
          kPoint,
          0,
          "2.2115",
-         {"2.2115", "4.3740926775", "20.0390685706631", "89.3149036220389"}},
+         {"2.2115", "4.3741", "20.0391", "89.3149"}},
         {"A, one unit more",
          ExampleA(),
          kPoint,
          1,
          "2.0192",
-         {"2.0192", "3.9976283136", "18.4526578239067", "86.9953667468856"}},
+         {"2.0192", "3.9976", "18.4527", "86.9954"}},
         {"A, five units more",
          ExampleA(),
          kPoint,
          5,
          "1.25",
-         {"1.25", "2.48437499999999", "11.819807415578", "71.5743483304887"}},
-        // The slider's turn 1 is not PercentBox's text: the real arithmetic shows through.
+         {"1.25", "2.4844", "11.8198", "71.5743"}},
+        // The real arithmetic's noise (0.673100000000004 at turn 1) rounds away.
         {"A from 10 units",
          ExampleA("10"),
          kPoint,
          0,
          "0.6731",
-         {"0.673100000000004", "1.34166936390001", "6.53073810112769", "49.1034749490888"}},
+         {"0.6731", "1.3417", "6.5307", "49.1035"}},
         {"A with a decimal comma",
          Calculated({.normal = "3",
                      .garrisons = "2",
@@ -166,25 +166,25 @@ TEST(ChancesForGarrisons, ShowEachTurnAsTheSliderDoes)
          kComma,
          1,
          "2,0192",
-         {"2,0192", "3,9976283136", "18,4526578239067", "86,9953667468856"}},
+         {"2,0192", "3,9976", "18,4527", "86,9954"}},
         {"E, never clamped",
          ExampleE(),
          kPoint,
          0,
          "3360",
-         {"3360", "-106176", "-1.35573872302266E+17", "-2.09778031983321E+153"}},
+         {"3360", "-106176", "-1.3557E+17", "-2.0978E+153"}},
         {"E, one unit more",
          ExampleE(),
          kPoint,
          1,
          "3359.8",
-         {"3359.8", "-106162.9604", "-1.35490721105913E+17", "-2.08494950689964E+153"}},
+         {"3359.8", "-106162.9604", "-1.3549E+17", "-2.0849E+153"}},
         {"past the reals",
          Overflowing(),
          kPoint,
          0,
          "31200000000",
-         {"31200000000", "-9.7343999376E+18", "-8.74069419786387E+86", "n/a"}},
+         {"31200000000", "-9.7344E+18", "-8.7407E+86", "n/a"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -289,6 +289,43 @@ TEST(ChancesForGarrisons, NameTheGarrisonForZeroRisk)
         const ChancesByTurn figures = ChancesForGarrisons(c.city, kPoint);
         EXPECT_EQ(ZeroRiskText(figures), c.zeroRisk);
         EXPECT_EQ(NoRiskText(figures), c.noRisk);
+    }
+}
+
+TEST(CalculationText, NamesEveryFigureTheCalculationRead)
+{
+    const struct {
+        const char* name;
+        CalculatedCity city;
+        NumberFormat format;
+        const char* text;
+    } cases[] = {
+        {"A", ExampleA(), kPoint,
+         "Calculated for 2 units with 3 non-resisting and 1 resisting foreigners, 4 city tiles "
+         "under AI control, total culture 1200 (AI) and 800 (yours), enemy city had more "
+         "culture: No, city status Normal, distance ratio 0.26: flip risk 2.2115% a turn."},
+        {"E", ExampleE(), kPoint,
+         "Calculated for 0 units with 10 non-resisting and 10 resisting foreigners, 12 city tiles "
+         "under AI control, total culture 100000 (AI) and 1000 (yours), enemy city had more "
+         "culture: Yes, city status Rioting, distance ratio 0.25: flip risk 3360% a turn."},
+        {"one of each, decimal comma",
+         Calculated({.normal = "1",
+                     .garrisons = "1",
+                     .resister = "1",
+                     .aiCulture = "900",
+                     .yourCulture = "1000",
+                     .dRatio = "0,5"},
+                    1, 1, 0, kComma),
+         kComma,
+         "Calculated for 1 unit with 1 non-resisting and 1 resisting foreigners, 1 city tile "
+         "under AI control, total culture 900 (AI) and 1000 (yours), enemy city had more "
+         "culture: No, city status WLTKD, distance ratio 0,5: flip risk "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = CalculationText(c.city, c.format);
+        EXPECT_TRUE(text.starts_with(c.text)) << text;
+        EXPECT_EQ(ChancesForGarrisons(c.city, c.format).calculation, text);
     }
 }
 

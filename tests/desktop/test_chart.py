@@ -1,5 +1,6 @@
 """The chart of the flip chance by turn on a real desktop: opened from the keyboard, its table read
-through the accessibility tree against what the main window's slider shows, and read by Orca."""
+through the accessibility tree against what the main window's slider shows, and read by Orca; where
+it stands beside the main window on small screens and under a panel."""
 
 import unittest
 
@@ -7,6 +8,7 @@ import desktop
 import screen_reader
 from player import Player
 from test_accessibility import problems
+from test_window_places import CONTROL_ROLES, inside
 
 CHART_TITLE = "Flip Chance by Turn"
 CHART_BUTTON = "Chart of the flip chance by turn"
@@ -14,6 +16,17 @@ TABLE = "Flip chance by turn"
 CITY_A = ("3", "2", "1", 4, "1200", "800", "0.26")
 # Turns as the slider reaches them by its keys: End, Home, then Right nine times.
 TURNS = (100, 1, 10)
+
+
+def four_decimals(shown):
+    """What the table shows for a figure of the cumulative box: at most four decimals."""
+    return f"{float(shown):.4f}".rstrip("0").rstrip(".")
+
+
+def overlap(one, other):
+    x, y, width, height = one
+    ox, oy, owidth, oheight = other
+    return x < ox + owidth and ox < x + width and y < oy + oheight and oy < y + height
 
 
 class ChartTest(desktop.DesktopTest):
@@ -79,19 +92,31 @@ class ChartTable(ChartTest):
         table = self.table(chart).queryTable()
         self.assertEqual(table.nRows, 100)
         headers = [table.getColumnHeader(column).name for column in range(table.nColumns)]
-        self.assertEqual(headers, ["2 units", "3 units", "4 units", "5 units", "6 units", "7 units"])
-        self.assertEqual([table.getRowHeader(turn - 1).name for turn in TURNS], [str(turn) for turn in TURNS])
+        self.assertEqual(headers, ["Turn", "2 units", "3 units", "4 units", "5 units", "6 units", "7 units"])
+        self.assertEqual([table.getAccessibleAt(turn - 1, 0).name for turn in TURNS], [f"Turn {turn}" for turn in TURNS])
         listed = {column: {turn: table.getAccessibleAt(turn - 1, column).name for turn in TURNS}
-                  for column in (0, 1)}
+                  for column in (1, 2)}
 
-        self.assertEqual(self.slider_texts(), listed[0])
+        self.assertEqual({turn: four_decimals(text) for turn, text in self.slider_texts().items()}, listed[1])
         self.player.replace("Garrisoned Units", "3")
         self.player.click("Calculate")
         self.player.wait_results("2.0192", "13.5")
-        self.assertEqual(self.slider_texts(), listed[1])
+        self.assertEqual({turn: four_decimals(text) for turn, text in self.slider_texts().items()}, listed[2])
         # The open chart followed the new calculation.
-        desktop.wait_for(lambda: table.getColumnHeader(0).name == "3 units", what="the chart recalculated")
-        self.assertEqual({turn: table.getAccessibleAt(turn - 1, 0).name for turn in TURNS}, listed[1])
+        desktop.wait_for(lambda: table.getColumnHeader(1).name == "3 units", what="the chart recalculated")
+        self.assertEqual({turn: table.getAccessibleAt(turn - 1, 1).name for turn in TURNS}, listed[2])
+
+    def test_every_column_in_view_at_the_default_size(self):
+        self.calculate_a()
+        chart = self.open_chart_by_keys()
+        table_node = self.table(chart)
+        table = table_node.queryTable()
+        x, y, width, height = desktop.extents(table_node)
+        for column in range(table.nColumns):
+            cx, cy, cwidth, cheight = desktop.extents(table.getAccessibleAt(0, column))
+            self.assertTrue(x <= cx and cx + cwidth <= x + width, f"column {column} at {cx}, {cwidth} past {x}, {width}")
+            text = table.getAccessibleAt(0, column).name
+            self.assertLessEqual(len(text.replace("Turn ", "")), 8, text)
 
     def test_chart_stands_beside_the_main_window_where_it_says(self):
         self.calculate_a()
@@ -125,15 +150,104 @@ class ChartScreenReader(screen_reader.HearingTest, ChartTest):
         table = self.table(chart).queryTable()
         self.wait_chart_focus()
         # Orca 43 tells the table's size as it opens, Orca 48 does not; the tree tells it to both.
-        self.assertEqual((table.nRows, table.nColumns), (100, 6))
+        self.assertEqual((table.nRows, table.nColumns), (100, 7))
         self.assertSays([CHART_TITLE, "2 units: the chance passes 50% at turn 31", "Zero risk at 13.5 units"],
                         "the chart opening")
         self.desktop.key("Down")
-        self.wait_cell_focus(table, 1, 0)
-        self.assertSays(["4.3740926775"], "turn 2")
-        self.desktop.key("Right")
         self.wait_cell_focus(table, 1, 1)
-        self.assertSays(["3 units column header", "3.9976283136"], "one unit more")
+        # The row's turn, and every column to the last garrison's.
+        self.assertSays(["Turn 2", "4.3741", "2.4844"], "turn 2")
+        self.desktop.key("Right")
+        self.wait_cell_focus(table, 1, 2)
+        self.assertSays(["3 units column header", "3.9976"], "one unit more")
+
+
+
+class ChartPlace(ChartTest):
+    """On a 1024 x 768 screen under a 48-pixel top panel, opened while the distance panel is open.
+    Each screen below is a class of its own, since a test process has one desktop."""
+
+    panel = 48
+    find_ratio_first = True
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        if cls.panel and cls.desktop.work_area()[1] != cls.panel:
+            cls.desktop.add_panel(cls.panel)
+
+    def chart_frame(self):
+        ids = desktop.wait_for(lambda: self.desktop.window_ids(CHART_TITLE), what="the chart on the screen")
+        return self.desktop.frame(ids[0])
+
+    def main_controls(self):
+        """The main window's entries, results and buttons that it shows; the slider may be covered."""
+        main = self.program.main
+        shown = desktop.extents(main)
+        return [
+            (desktop.describe(node), desktop.extents(node))
+            for node in desktop.walk(main, desktop.showing)
+            if desktop.role_of(node) in CONTROL_ROLES - {"scroll bar"} and inside(desktop.extents(node), shown)
+        ]
+
+    def assertBeside(self, what):
+        frame = desktop.wait_for(lambda: self.chart_frame(), what="the chart's frame")
+        area = self.desktop.work_area()
+        self.assertTrue(inside(frame, area), f"{what}: the chart {frame} past the free area {area}")
+        covered = [control for control in self.main_controls() if overlap(control[1], frame)]
+        self.assertEqual(covered, [], f"{what}: the chart {frame} over the main window's controls")
+
+    def open_chart(self):
+        self.calculate_a()
+        if self.find_ratio_first:
+            self.player.click("Find Ratio")
+            desktop.wait_for(lambda: desktop.extents(self.program.main)[3] == 590, what="the taller main window")
+        chart = self.open_chart_by_keys()
+        self.wait_chart_focus()
+        return chart
+
+    def test_chart_opens_beside_the_main_window_and_steps_aside_as_it_grows(self):
+        self.open_chart()
+        self.assertBeside("opened")
+        if not self.find_ratio_first:
+            self.player.click("Find Ratio")
+            desktop.wait_for(lambda: desktop.extents(self.program.main)[3] == 590, what="the taller main window")
+            desktop.wait_for(
+                lambda: not [c for c in self.main_controls() if overlap(c[1], self.chart_frame())],
+                what=f"the chart {self.chart_frame()} out of the taller main window's way",
+            )
+            self.assertBeside("the main window taller")
+
+    def test_chart_reopens_where_the_player_put_it(self):
+        self.open_chart()
+        chart_id = self.desktop.window_ids(CHART_TITLE)[0]
+        left, top = self.desktop.work_area()[:2]
+        # Moved and sized as with the mouse; xdotool places the client area.
+        self.desktop.run(["xdotool", "windowsize", chart_id, "300", "250"])
+        self.desktop.run(["xdotool", "windowmove", chart_id, str(left + 2), str(top + 120)])
+        desktop.wait_for(
+            lambda: (frame := self.desktop.frame(chart_id))[2] < 320 and abs(frame[0] - left - 2) <= 10,
+            what="the chart moved and sized",
+        )
+        desktop.settle()
+        given = self.desktop.frame(chart_id)
+        self.desktop.key("Escape")
+        desktop.wait_for(lambda: not self.desktop.window_ids(CHART_TITLE), what="the chart closed")
+        self.program.click(self.program.find(CHART_BUTTON, "push button"))
+        self.wait_chart_focus()
+        desktop.wait_for(lambda: self.chart_frame() == given, what=f"the chart back at {given} ({self.chart_frame()})")
+
+
+class ChartPlaceOn640x480(ChartPlace):
+    screen = "640x480"
+    panel = 0
+    find_ratio_first = False
+
+
+class ChartPlaceOn800x600(ChartPlace):
+    screen = "800x600"
+    panel = 0
+    find_ratio_first = False
 
 
 if __name__ == "__main__":
