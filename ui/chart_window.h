@@ -62,7 +62,7 @@ private:
     QTableWidget* grdChance;
     QAction* actCopy;
     QAction* actCopyAll;
-    int turn_ = 1;  // the slider's turn, marked in the chart and current in the table
+    int turn_ = 1;         // the slider's turn, marked in the chart and current in the table
     QString calculation_;  // what the figures come from
     QString summary_;      // what they show, line by line
     bool outdated_ = false;
