@@ -238,6 +238,13 @@ class ChartPlace(ChartTest):
         desktop.wait_for(lambda: self.chart_frame() == given, what=f"the chart back at {given} ({self.chart_frame()})")
 
 
+class ChartPlaceOn1024x768(ChartPlace):
+    """Below the main window, where "Find Ratio" makes it grow over the chart."""
+
+    panel = 0
+    find_ratio_first = False
+
+
 class ChartPlaceOn640x480(ChartPlace):
     screen = "640x480"
     panel = 0
