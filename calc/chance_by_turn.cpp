@@ -92,7 +92,8 @@ std::string CalculationText(const CalculatedCity& city, const NumberFormat& form
            IntegerText(state.yourCulture) +
            " (yours), enemy city had more culture: " + (state.cultureFactor == 2 ? "Yes" : "No") +
            ", city status " + status + ", distance ratio " + RealText(state.distanceRatio, format) +
-           ": flip risk " + CurrencyText(state.flipPercent, format) + "% a turn.";
+           (state.flipPercent.count > 0 ? ": flip risk " : ": no flip risk, ") +
+           CurrencyText(state.flipPercent, format) + "% a turn.";
 }
 
 std::string UnitsText(std::int16_t units)

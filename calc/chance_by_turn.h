@@ -61,6 +61,7 @@ std::optional<std::int16_t> FirstTurnAbove(const GarrisonChances& line, double p
 //   "Calculated for 2 units with 3 non-resisting and 1 resisting foreigners, 4 city tiles under
 //   AI control, total culture 1200 (AI) and 800 (yours), enemy city had more culture: No, city
 //   status Normal, distance ratio 0.26: flip risk 2.2115% a turn."
+// With 14 units, past zero risk, it ends "...: no flip risk, -0.1923% a turn."
 std::string CalculationText(const CalculatedCity& city, const NumberFormat& format);
 
 // A line's name: 1 -> "1 unit", 5 -> "5 units".

@@ -308,6 +308,10 @@ TEST(CalculationText, NamesEveryFigureTheCalculationRead)
          "Calculated for 0 units with 10 non-resisting and 10 resisting foreigners, 12 city tiles "
          "under AI control, total culture 100000 (AI) and 1000 (yours), enemy city had more "
          "culture: Yes, city status Rioting, distance ratio 0.25: flip risk 3360% a turn."},
+        {"A past zero risk: the figure does not read as a risk", ExampleA("14"), kPoint,
+         "Calculated for 14 units with 3 non-resisting and 1 resisting foreigners, 4 city tiles "
+         "under AI control, total culture 1200 (AI) and 800 (yours), enemy city had more "
+         "culture: No, city status Normal, distance ratio 0.26: no flip risk, -"},
         {"one of each, decimal comma",
          Calculated({.normal = "1",
                      .garrisons = "1",

@@ -2,6 +2,8 @@
 through the accessibility tree against what the main window's slider shows, and read by Orca; where
 it stands beside the main window on small screens and under a panel."""
 
+import subprocess
+import sys
 import unittest
 
 import desktop
@@ -21,6 +23,16 @@ TURNS = (100, 1, 10)
 def four_decimals(shown):
     """What the table shows for a figure of the cumulative box: at most four decimals."""
     return f"{float(shown):.4f}".rstrip("0").rstrip(".")
+
+
+def clipboard_text(on):
+    """What the desktop's clipboard holds, as pasting it into another program gives it."""
+    script = (
+        "import gi; gi.require_version('Gtk', '3.0'); from gi.repository import Gtk, Gdk; "
+        "print(Gtk.Clipboard.get(Gdk.SELECTION_CLIPBOARD).wait_for_text() or '', end='')"
+    )
+    env = dict(on.env, NO_AT_BRIDGE="1")
+    return subprocess.run([sys.executable, "-c", script], env=env, capture_output=True, text=True, timeout=10).stdout
 
 
 def overlap(one, other):
@@ -117,6 +129,44 @@ class ChartTable(ChartTest):
             self.assertTrue(x <= cx and cx + cwidth <= x + width, f"column {column} at {cx}, {cwidth} past {x}, {width}")
             text = table.getAccessibleAt(0, column).name
             self.assertLessEqual(len(text.replace("Turn ", "")), 8, text)
+
+    def test_context_menu_copies_the_table_with_its_turns_and_headers(self):
+        self.calculate_a()
+        chart = self.open_chart_by_keys()
+        table = self.table(chart)
+        self.wait_chart_focus()
+        events = desktop.Events("object:state-changed:showing")
+        try:
+            self.desktop.click(*desktop.centre(table), button=3)
+            menu = events.wait(
+                lambda node: desktop.role_of(node) == "popup menu" and desktop.showing(node), what="the table's menu"
+            )
+        finally:
+            events.close()
+        items = [item for item in menu if desktop.role_of(item) == "menu item"]
+        self.assertEqual([item.name.split("\t")[0] for item in items], ["Copy", "Copy All"])
+        self.program.click(items[1])
+        rows = desktop.wait_for(
+            lambda: (text := clipboard_text(self.desktop)).startswith("Turn") and text.split("\n"), what="the copy"
+        )
+        self.assertEqual(rows[0], "\t".join(["Turn", "2 units", "3 units", "4 units", "5 units", "6 units", "7 units"]))
+        self.assertTrue(rows[1].startswith("1\t2.2115\t2.0192\t"), rows[1])
+        self.assertTrue(rows[2].startswith("2\t4.3741\t3.9976\t"), rows[2])
+        self.assertEqual(len(rows[1].split("\t")), 7)
+
+    def test_chart_says_when_a_later_calculation_failed(self):
+        self.calculate_a()
+        chart = self.open_chart_by_keys()
+        self.wait_chart_focus()
+        self.assertTrue(chart.description.startswith("Calculated for 2 units with 3 non-resisting"), chart.description)
+        caption = self.program.find(role="label", within=chart)
+        self.assertTrue(caption.name.startswith("Calculated for 2 units"), caption.name)
+        # A ratio that cannot be used: "Calculate" refuses it and shows nothing new.
+        self.player.replace("Distance Ratio", "0")
+        self.player.click("Calculate")
+        failed = "The last calculation failed: these figures are from the one before it. Calculated for 2 units"
+        desktop.wait_for(lambda: chart.description.startswith(failed), what=f"the chart outdated ({chart.description})")
+        self.assertTrue(caption.name.startswith(failed), caption.name)
 
     def test_chart_stands_beside_the_main_window_where_it_says(self):
         self.calculate_a()
