@@ -189,7 +189,7 @@ std::string FourDecimalsText(double x, const NumberFormat& format)
 {
     if (!std::isfinite(x))
         return kNotAvailable;
-    if (std::fabs(x) >= 1e15) {
+    if (std::fabs(x) >= 1e6) {
         const SignificantDigits rounded = RoundedToSignificantDigits(x, 5);
         return (rounded.negative ? "-" : "") + ExponentLayout(rounded, format.decimalSeparator);
     }

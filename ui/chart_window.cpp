@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -124,6 +125,16 @@ void chartForm::ShowChances(const calc::ChancesByTurn& chances)
             cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grdChance->setItem(row, column, cell);
         }
+    }
+    // A new window is as wide as its figures need, so that every column is in view; figures as
+    // long as "-999999.9999" take more than the default width.
+    if (!isVisible()) {
+        grdChance->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+        const QMargins margins = layout()->contentsMargins();
+        const int needed = grdChance->horizontalHeader()->length() + 2 * grdChance->frameWidth() +
+                           grdChance->verticalScrollBar()->sizeHint().width() + margins.left() +
+                           margins.right();
+        resize(std::max(width(), needed), height());
     }
     // Without lines there is nothing to list; the chart says why in words.
     grdChance->setVisible(!chances.lines.empty());

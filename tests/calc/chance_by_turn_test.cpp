@@ -184,7 +184,7 @@ TEST(ChancesForGarrisons, ShowEachTurnToFourDecimals)
          kPoint,
          0,
          "31200000000",
-         {"31200000000", "-9.7344E+18", "-8.7407E+86", "n/a"}},
+         {"3.12E+10", "-9.7344E+18", "-8.7407E+86", "n/a"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -303,6 +303,18 @@ private slots:
         QTableWidget* table = Table(chart);
         QCOMPARE(table->rowCount(), 100);
         QCOMPARE(Headers(table), headers);
+        // Every column in view at the window's default size, none cut short: 480 pixels wide, or
+        // wider where the figures need it.
+        QVERIFY(chart->width() >= 480);
+        if (city.entries == kExampleA.entries)
+            QCOMPARE(chart->width(), 480);
+        const int last = table->columnCount() - 1;
+        QVERIFY2(table->columnViewportPosition(last) + table->columnWidth(last) <=
+                     table->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 + %2 past %3")
+                                .arg(table->columnViewportPosition(last))
+                                .arg(table->columnWidth(last))
+                                .arg(table->viewport()->width())));
         // Each row starts with its turn, for a reader and for a copy.
         QCOMPARE(Column(table, 0).first(), QStringLiteral("1"));
         QCOMPARE(Column(table, 0).last(), QStringLiteral("100"));
