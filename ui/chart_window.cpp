@@ -200,9 +200,10 @@ void chartForm::StepAsideFrom(const QWidget& owner, const QRect& kept)
 {
     if (!frameGeometry().intersects(owner.frameGeometry()))
         return;
+    const bool players = place_.given || MovedByPlayer();
     PlaceNextTo(owner, kept, size());
     // The player's place, moved aside, is still the player's.
-    if (place_.given)
+    if (players)
         place_.given = placed_;
 }
 
@@ -220,6 +221,12 @@ void chartForm::PlaceNextTo(const QWidget& owner, const QRect& kept, const QSize
     placed_ = QRect(frame.topLeft(), frame.size() - border);
 }
 
+// Whether the player has moved or sized this window since it last placed itself.
+bool chartForm::MovedByPlayer() const
+{
+    return QRect(pos(), size()) != placed_;
+}
+
 void chartForm::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)
@@ -231,9 +238,8 @@ void chartForm::keyPressEvent(QKeyEvent* event)
 // A place or size the player gave this window is kept for the next one.
 void chartForm::closeEvent(QCloseEvent* event)
 {
-    const QRect now(pos(), size());
-    if (now != placed_)
-        place_.given = now;
+    if (MovedByPlayer())
+        place_.given = QRect(pos(), size());
     QWidget::closeEvent(event);
 }
 

@@ -53,6 +53,7 @@ private slots:
 
 private:
     void PlaceNextTo(const QWidget& owner, const QRect& kept, const QSize& preferred);
+    bool MovedByPlayer() const;
     void ShowDescription();
     void CopyCells(const QList<QModelIndex>& cells);
 
