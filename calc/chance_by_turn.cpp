@@ -18,7 +18,8 @@ GarrisonChances LineFor(std::int16_t garrison, Currency flipPercent, const Numbe
     for (std::int16_t turns = 1; turns <= kChartTurns; ++turns) {
         const auto chance = CumulativeChance(flipPercent, turns);
         line.chances.push_back(chance ? std::optional<double>(chance.value()) : std::nullopt);
-        line.texts.push_back(CumulativeChanceText(flipPercent, turns, format));
+        line.texts.push_back(chance ? FourDecimalsText(chance.value(), format)
+                                    : std::string(kNotAvailable));
     }
     return line;
 }
@@ -53,6 +54,7 @@ Result<Currency> FlipPercentWithGarrison(const CalculatedCity& city, std::int16_
 ChancesByTurn ChancesForGarrisons(const CalculatedCity& city, const NumberFormat& format)
 {
     ChancesByTurn figures;
+    figures.calculation = CalculationText(city, format);
     figures.garrison = city.state.garrison;
     figures.requiredGarrison = CurrencyText(city.state.requiredGarrison, format);
     for (std::int16_t added = 0; added <= kMostAddedUnits; ++added) {
@@ -74,6 +76,24 @@ std::optional<std::int16_t> FirstTurnAbove(const GarrisonChances& line, double p
             return static_cast<std::int16_t>(turn + 1);
     }
     return std::nullopt;
+}
+
+std::string CalculationText(const CalculatedCity& city, const NumberFormat& format)
+{
+    const FlipState& state = city.state;
+    const char* status = state.statusFactor.count < 10000   ? "WLTKD"
+                         : state.statusFactor.count > 10000 ? "Rioting"
+                                                            : "Normal";
+    return "Calculated for " + UnitsText(state.garrison) + " with " +
+           IntegerText(state.nonResisting) + " non-resisting and " + IntegerText(state.resisting) +
+           " resisting foreigners, " + IntegerText(state.aiTiles) +
+           (state.aiTiles == 1 ? " city tile" : " city tiles") +
+           " under AI control, total culture " + IntegerText(state.aiCulture) + " (AI) and " +
+           IntegerText(state.yourCulture) +
+           " (yours), enemy city had more culture: " + (state.cultureFactor == 2 ? "Yes" : "No") +
+           ", city status " + status + ", distance ratio " + RealText(state.distanceRatio, format) +
+           (state.flipPercent.count > 0 ? ": flip risk " : ": no flip risk, ") +
+           CurrencyText(state.flipPercent, format) + "% a turn.";
 }
 
 std::string UnitsText(std::int16_t units)

@@ -25,8 +25,8 @@ struct CalculatedCity {
 };
 
 // One garrison's line: its per-turn risk and, for turns 1 to kChartTurns, the chance of a flip
-// within that many turns and the text nFlip shows for it. A chance that leaves the reals is
-// absent and its text "n/a".
+// within that many turns and its text, rounded to four decimals. A chance that leaves the reals
+// is absent and its text "n/a".
 struct GarrisonChances {
     std::int16_t garrison = 0;
     Currency flipPercent;
@@ -35,6 +35,8 @@ struct GarrisonChances {
 };
 
 struct ChancesByTurn {
+    // What the figures come from, as CalculationText says it.
+    std::string calculation;
     // The garrison of the calculation.
     std::int16_t garrison = 0;
     // TroopBox's text: the garrison at which the risk falls to zero.
@@ -54,6 +56,13 @@ ChancesByTurn ChancesForGarrisons(const CalculatedCity& city, const NumberFormat
 
 // The first turn whose chance lies above `percent`, if one does within kChartTurns.
 std::optional<std::int16_t> FirstTurnAbove(const GarrisonChances& line, double percent);
+
+// The calculation in words, from the figures it read. Worked example A:
+//   "Calculated for 2 units with 3 non-resisting and 1 resisting foreigners, 4 city tiles under
+//   AI control, total culture 1200 (AI) and 800 (yours), enemy city had more culture: No, city
+//   status Normal, distance ratio 0.26: flip risk 2.2115% a turn."
+// With 14 units, past zero risk, it ends "...: no flip risk, -0.1923% a turn."
+std::string CalculationText(const CalculatedCity& city, const NumberFormat& format);
 
 // A line's name: 1 -> "1 unit", 5 -> "5 units".
 std::string UnitsText(std::int16_t units);

@@ -22,7 +22,7 @@ std::string_view WithoutTrailingZeros(std::string_view digits)
     return digits.substr(0, digits.find_last_not_of('0') + 1);
 }
 
-// A real rounded to fifteen significant digits: value = d.ddd... x 10^exponent.
+// A real rounded to a count of significant digits: value = d.ddd... x 10^exponent.
 struct SignificantDigits {
     bool negative = false;
     std::string digits;  // no trailing zeros, never empty
@@ -31,11 +31,11 @@ struct SignificantDigits {
 
 // Rounds to nearest from the exact binary value; the magnitude after rounding may reach the
 // next power of ten, which the exponent then already shows.
-SignificantDigits RoundedToFifteenDigits(double x)
+SignificantDigits RoundedToSignificantDigits(double x, int count)
 {
     std::array<char, 32> buffer{};
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                   std::chars_format::scientific, 14)
+                                   std::chars_format::scientific, count - 1)
                          .ptr;
     std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 
@@ -84,37 +84,56 @@ std::string ExponentLayout(const SignificantDigits& rounded, std::string_view se
     return text + exponentDigits;
 }
 
-// True when x lies exactly halfway between two multiples of 0.01. Such reals are the odd
-// multiples of 1/8, because 0.005 = 1/200 and only the factor 2^3 of 200 has a binary value.
-bool IsHalfwayBetweenHundredths(double x)
+// 2^n and 5^n for the decimals that the fixed forms round to.
+std::uint64_t Power(std::uint64_t base, int exponent)
 {
-    return std::fmod(std::fabs(x * 8), 2.0) == 1.0;
+    std::uint64_t power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= base;
+    return power;
 }
 
-// x rounded to two decimals as "-W.DD", with an exact tie going away from zero.
-std::string HalfAwayFromZeroFixedTwo(double x)
+// True when x lies exactly halfway between two multiples of 10^-decimals. Such reals are the odd
+// multiples of 2^-(decimals + 1), since the half is 1 / (2^(decimals + 1) x 5^decimals) and only
+// its power of two has a binary value: the odd multiples of 1/8 for hundredths.
+bool IsHalfwayBetweenUnits(double x, int decimals)
 {
-    // A tie has a bit worth 1/8, so |x| < 2^50 and these integers are exact.
-    const auto eighths = static_cast<std::uint64_t>(std::fabs(x) * 8);
-    const std::uint64_t hundredths = (eighths * 25 + 1) / 2;
-    return (x < 0 ? "-" : "") + DecimalDigits(hundredths / 100) + "." +
-           DecimalDigits(hundredths % 100 + 100).substr(1);
+    return std::fmod(std::fabs(x) * static_cast<double>(Power(2, decimals + 1)), 2.0) == 1.0;
 }
 
-// x rounded to two decimals as "-W.DD" from its exact binary value; no tie may reach here,
-// since to_chars would send it to even.
-std::string NearestFixedTwo(double x)
+// x rounded to `decimals` decimals as "-W.DD", with an exact tie going away from zero.
+std::string HalfAwayFromZeroFixed(double x, int decimals)
 {
-    // Room for the 309 whole digits of the largest real, sign, point and two decimals.
-    std::array<char, 320> buffer{};
-    const auto end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::fixed, 2)
-            .ptr;
+    // A tie has a bit worth 2^-(decimals + 1), so |x| < 2^(52 - decimals) and these integers are
+    // exact and in range for the decimals used here.
+    const auto halves = static_cast<std::uint64_t>(std::fabs(x) * Power(2, decimals + 1));
+    const std::uint64_t units = (halves * Power(5, decimals) + 1) / 2;
+    const std::uint64_t unit = Power(10, decimals);
+    return (x < 0 ? "-" : "") + DecimalDigits(units / unit) + "." +
+           DecimalDigits(units % unit + unit).substr(1);
+}
+
+// x rounded to `decimals` decimals as "-W.DD" from its exact binary value; no tie may reach
+// here, since to_chars would send it to even.
+std::string NearestFixed(double x, int decimals)
+{
+    // Room for the 309 whole digits of the largest real, sign, point and the decimals.
+    std::array<char, 330> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                   std::chars_format::fixed, decimals)
+                         .ptr;
     std::string_view fixed(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     // A negative that rounds to zero shows no sign.
     if (fixed.starts_with('-') && fixed.find_first_not_of("-0.") == std::string_view::npos)
         fixed.remove_prefix(1);
     return std::string(fixed);
+}
+
+// Exactly `decimals` decimals, halves away from zero, with the point still a ".".
+std::string RoundedFixed(double x, int decimals)
+{
+    return IsHalfwayBetweenUnits(x, decimals) ? HalfAwayFromZeroFixed(x, decimals)
+                                              : NearestFixed(x, decimals);
 }
 
 }  // namespace
@@ -149,7 +168,7 @@ std::string RealText(double x, const NumberFormat& format)
     // Callers never pass these; answer the text that the program shows for a missing value.
     if (!std::isfinite(x))
         return kNotAvailable;
-    const SignificantDigits rounded = RoundedToFifteenDigits(x);
+    const SignificantDigits rounded = RoundedToSignificantDigits(x, 15);
     const bool plain = rounded.exponent >= -4 && rounded.exponent < 15;
     return (rounded.negative ? "-" : "") + (plain
                                                 ? PlainLayout(rounded, format.decimalSeparator)
@@ -161,10 +180,25 @@ std::string FixedTwoText(double x, const NumberFormat& format)
     // Callers never pass these; answer the text that the program shows for a missing value.
     if (!std::isfinite(x))
         return kNotAvailable;
-    const std::string fixed =
-        IsHalfwayBetweenHundredths(x) ? HalfAwayFromZeroFixedTwo(x) : NearestFixedTwo(x);
+    const std::string fixed = RoundedFixed(x, 2);
     const auto point = fixed.find('.');
     return fixed.substr(0, point) + format.decimalSeparator + fixed.substr(point + 1);
+}
+
+std::string FourDecimalsText(double x, const NumberFormat& format)
+{
+    if (!std::isfinite(x))
+        return kNotAvailable;
+    if (std::fabs(x) >= 1e6) {
+        const SignificantDigits rounded = RoundedToSignificantDigits(x, 5);
+        return (rounded.negative ? "-" : "") + ExponentLayout(rounded, format.decimalSeparator);
+    }
+    const std::string fixed = RoundedFixed(x, 4);
+    const auto point = fixed.find('.');
+    const std::string_view fraction =
+        WithoutTrailingZeros(std::string_view(fixed).substr(point + 1));
+    const std::string whole = fixed.substr(0, point);
+    return fraction.empty() ? whole : whole + format.decimalSeparator + std::string(fraction);
 }
 
 }  // namespace calc

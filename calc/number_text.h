@@ -31,4 +31,12 @@ std::string RealText(double x, const NumberFormat& format);
 //   2.675 -> "2.67" (its real lies below the half)   -0.001 -> "0.00"
 std::string FixedTwoText(double x, const NumberFormat& format);
 
+// At most four decimals, nearest with halves away from zero as in FixedTwoText, trailing zeros
+// dropped; below 1E+06 in plain form, from there in exponent form with at most four decimals,
+// so that no text is longer than "-999999.9999". For the chart's cells, where a figure must fit
+// and carry no noise of the reals.
+//   0.134999999999996 -> "0.135"   2.86379770709999 -> "2.8638"   100 -> "100"   0.00004 -> "0"
+//   -0.00004 -> "0"   0.03125 -> "0.0313" (an exact half)   1.23456e20 -> "1.2346E+20"
+std::string FourDecimalsText(double x, const NumberFormat& format);
+
 }  // namespace calc

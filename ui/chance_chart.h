@@ -20,6 +20,7 @@ public:
 
     void ShowChances(const calc::ChancesByTurn& chances);
     void MarkTurn(int turn);
+    int MarkedTurn() const { return turn_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

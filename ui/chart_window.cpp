@@ -2,16 +2,21 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "calc/number_text.h"
 #include "resources/pictures.h"
+#include "ui/beside_place.h"
 #include "ui/chance_chart.h"
 #include "ui/fonts.h"
 #include "ui/screen_fit.h"
@@ -19,12 +24,16 @@
 
 namespace {
 
-// Between the main window's frame and this one's.
-constexpr int kGap = 8;
+// The first column holds the turns, so that a screen reader reading a row says its turn first and
+// a copy carries them; the garrisons' columns follow.
+constexpr int kTurnColumn = 0;
+
+const QString kOutdated =
+    QStringLiteral("The last calculation failed: these figures are from the one before it.");
 
 }  // namespace
 
-chartForm::chartForm(QWidget* owner) : QWidget(owner, Qt::Window)
+chartForm::chartForm(QWidget* owner, ChartPlace& place) : QWidget(owner, Qt::Window), place_(place)
 {
     setObjectName(QStringLiteral("chartForm"));
     setWindowTitle(QStringLiteral("Flip Chance by Turn"));
@@ -32,11 +41,16 @@ chartForm::chartForm(QWidget* owner) : QWidget(owner, Qt::Window)
     setFont(DialogFont());
     setAttribute(Qt::WA_DeleteOnClose);
 
+    lblCalculation = new QLabel(this);
+    lblCalculation->setObjectName(QStringLiteral("lblCalculation"));
+    lblCalculation->setWordWrap(true);
+    lblCalculation->setTextFormat(Qt::PlainText);
+
     picChart = new ChanceChart(this);
     picChart->setObjectName(QStringLiteral("picChart"));
     picChart->setAccessibleName(QStringLiteral("Flip chance chart"));
 
-    grdChance = new QTableWidget(calc::kChartTurns, 0, this);
+    grdChance = new QTableWidget(calc::kChartTurns, 1, this);
     grdChance->setObjectName(QStringLiteral("grdChance"));
     grdChance->setAccessibleName(QStringLiteral("Flip chance by turn"));
     grdChance->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -44,14 +58,35 @@ chartForm::chartForm(QWidget* owner) : QWidget(owner, Qt::Window)
     grdChance->setSelectionBehavior(QAbstractItemView::SelectItems);
     // Tab leaves the table; the arrow keys walk it.
     grdChance->setTabKeyNavigation(false);
+    grdChance->verticalHeader()->hide();
     grdChance->verticalHeader()->setDefaultSectionSize(fontMetrics().lineSpacing() + 4);
     // Every digit shown: an elided figure would read as another number.
     grdChance->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdChance->setTextElideMode(Qt::ElideNone);
-    QStringList turns;
-    for (int turn = 1; turn <= calc::kChartTurns; ++turn)
-        turns << FromUtf8(calc::IntegerText(turn));
-    grdChance->setVerticalHeaderLabels(turns);
+    grdChance->setHorizontalHeaderItem(kTurnColumn, new QTableWidgetItem(QStringLiteral("Turn")));
+    for (int row = 0; row < calc::kChartTurns; ++row) {
+        const QString turn = FromUtf8(calc::IntegerText(row + 1));
+        auto* cell = new QTableWidgetItem(turn);
+        cell->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        cell->setData(Qt::AccessibleTextRole, QStringLiteral("Turn %1").arg(turn));
+        grdChance->setItem(row, kTurnColumn, cell);
+    }
+
+    // The menu item shows the key that the table's key handling below answers.
+    actCopy = new QAction(QStringLiteral("Copy") + QLatin1Char('\t') +
+                              QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText),
+                          this);
+    actCopy->setObjectName(QStringLiteral("actCopy"));
+    actCopyAll = new QAction(QStringLiteral("Copy All"), this);
+    actCopyAll->setObjectName(QStringLiteral("actCopyAll"));
+    grdChance->addAction(actCopy);
+    grdChance->addAction(actCopyAll);
+    grdChance->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(actCopy, &QAction::triggered, this, &chartForm::actCopyTriggered);
+    connect(actCopyAll, &QAction::triggered, this, &chartForm::actCopyAllTriggered);
+    connect(grdChance->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &chartForm::grdChanceCurrentChanged);
 
     // Seen before the table's own key handling, which would copy the current cell alone.
     grdChance->installEventFilter(this);
@@ -59,32 +94,44 @@ chartForm::chartForm(QWidget* owner) : QWidget(owner, Qt::Window)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(6);
+    layout->addWidget(lblCalculation);
     layout->addWidget(picChart, 5);
     layout->addWidget(grdChance, 4);
 
-    resize(480, 320);
+    resize(480, 360);
 }
 
 void chartForm::ShowChances(const calc::ChancesByTurn& chances)
 {
+    outdated_ = false;
     picChart->ShowChances(chances);
 
-    const int current = std::max(grdChance->currentColumn(), 0);
-    grdChance->setColumnCount(static_cast<int>(chances.lines.size()));
-    QStringList headers;
+    const int current = std::max(grdChance->currentColumn(), kTurnColumn + 1);
+    grdChance->setColumnCount(kTurnColumn + 1 + static_cast<int>(chances.lines.size()));
     QStringList summaries;
-    for (std::size_t column = 0; column < chances.lines.size(); ++column) {
-        const calc::GarrisonChances& line = chances.lines[column];
-        headers << FromUtf8(calc::UnitsText(line.garrison));
-        summaries << FromUtf8(calc::LineSummary(line));
+    for (std::size_t line = 0; line < chances.lines.size(); ++line) {
+        const calc::GarrisonChances& figures = chances.lines[line];
+        const int column = kTurnColumn + 1 + static_cast<int>(line);
+        grdChance->setHorizontalHeaderItem(
+            column, new QTableWidgetItem(FromUtf8(calc::UnitsText(figures.garrison))));
+        summaries << FromUtf8(calc::LineSummary(figures));
         for (int row = 0; row < calc::kChartTurns; ++row) {
-            auto* cell = new QTableWidgetItem(FromUtf8(line.texts[row]));
+            auto* cell = new QTableWidgetItem(FromUtf8(figures.texts[row]));
             cell->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grdChance->setItem(row, static_cast<int>(column), cell);
+            grdChance->setItem(row, column, cell);
         }
     }
-    grdChance->setHorizontalHeaderLabels(headers);
+    // A new window is as wide as its figures need, so that every column is in view; figures as
+    // long as "-999999.9999" take more than the default width.
+    if (!isVisible()) {
+        grdChance->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+        const QMargins margins = layout()->contentsMargins();
+        const int needed = grdChance->horizontalHeader()->length() + 2 * grdChance->frameWidth() +
+                           grdChance->verticalScrollBar()->sizeHint().width() + margins.left() +
+                           margins.right();
+        resize(std::max(width(), needed), height());
+    }
     // Without lines there is nothing to list; the chart says why in words.
     grdChance->setVisible(!chances.lines.empty());
     if (!chances.lines.empty())
@@ -94,44 +141,86 @@ void chartForm::ShowChances(const calc::ChancesByTurn& chances)
         summaries << FromUtf8(calc::NoRiskText(chances));
     else
         summaries << FromUtf8(calc::ZeroRiskText(chances)) + QLatin1Char('.');
-    const QString description = summaries.join(QLatin1Char(' '));
-    picChart->setAccessibleDescription(description);
-    setAccessibleDescription(description);
+    summary_ = summaries.join(QLatin1Char(' '));
+    picChart->setAccessibleDescription(summary_);
+    calculation_ = FromUtf8(chances.calculation);
+    ShowDescription();
+}
+
+void chartForm::ShowCalculationFailed()
+{
+    outdated_ = true;
+    ShowDescription();
+}
+
+// What the window says of itself: where its figures come from, then what they show.
+void chartForm::ShowDescription()
+{
+    const QString source = outdated_ ? kOutdated + QLatin1Char(' ') + calculation_ : calculation_;
+    lblCalculation->setText(source);
+    setAccessibleDescription(source + QLatin1Char(' ') + summary_);
 }
 
 // The table follows the mark: its row of that turn becomes the current one, in the column the
-// player last stood in.
+// player last stood in, and the cells the player selected stay selected.
 void chartForm::MarkTurn(int turn)
 {
     turn_ = turn;
     picChart->MarkTurn(turn);
-    if (grdChance->columnCount() > 0)
-        grdChance->setCurrentCell(turn - 1, std::max(grdChance->currentColumn(), 0));
+    if (grdChance->columnCount() <= kTurnColumn + 1)
+        return;
+    const int column = std::max(grdChance->currentColumn(), kTurnColumn + 1);
+    grdChance->selectionModel()->setCurrentIndex(grdChance->model()->index(turn - 1, column),
+                                                 QItemSelectionModel::NoUpdate);
 }
 
-void chartForm::PlaceBeside(const QWidget& owner)
+// The mark follows the table too, as the player walks its rows.
+void chartForm::grdChanceCurrentChanged(const QModelIndex& current)
 {
-    const QRect frame = owner.frameGeometry();
-    const QList<QRect> screen{owner.screen()->availableGeometry()};
-    // This window's frame is not known before it is shown; the owner's borders stand in for it.
-    const QSize outer = size() + (frame.size() - owner.size());
-    const auto inside = [&](QPoint at) { return FitFrame(QRect(at, outer), screen); };
-    // Right of the owner, else left of it, below it or above it: the first place where neither
-    // window hides the other. On a screen too small for that, right of it as far as it fits.
-    const QPoint places[] = {
-        {frame.right() + 1 + kGap, frame.top()},
-        {frame.left() - kGap - outer.width(), frame.top()},
-        {frame.left(), frame.bottom() + 1 + kGap},
-        {frame.left(), frame.top() - kGap - outer.height()},
-    };
-    for (const QPoint& place : places) {
-        const QPoint at = inside(place);
-        if (!QRect(at, outer).intersects(frame)) {
-            move(at);
-            return;
-        }
+    if (current.isValid())
+        picChart->MarkTurn(current.row() + 1);
+}
+
+void chartForm::PlaceBeside(const QWidget& owner, const QRect& kept)
+{
+    if (place_.given) {
+        move(place_.given->topLeft());
+        resize(place_.given->size());
+        placed_ = *place_.given;
+        return;
     }
-    move(inside(places[0]));
+    PlaceNextTo(owner, kept, size());
+}
+
+void chartForm::StepAsideFrom(const QWidget& owner, const QRect& kept)
+{
+    if (!frameGeometry().intersects(owner.frameGeometry()))
+        return;
+    const bool players = place_.given || MovedByPlayer();
+    PlaceNextTo(owner, kept, size());
+    // The player's place, moved aside, is still the player's.
+    if (players)
+        place_.given = placed_;
+}
+
+void chartForm::PlaceNextTo(const QWidget& owner, const QRect& kept, const QSize& preferred)
+{
+    const QMargins margins = FrameMargins(this);
+    const QSize border(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QRect frame = BesideFrame({.owner = owner.frameGeometry(),
+                                     .kept = kept,
+                                     .area = owner.screen()->availableGeometry(),
+                                     .preferred = preferred + border,
+                                     .minimum = minimumSizeHint() + border});
+    move(frame.topLeft());
+    resize(frame.size() - border);
+    placed_ = QRect(frame.topLeft(), frame.size() - border);
+}
+
+// Whether the player has moved or sized this window since it last placed itself.
+bool chartForm::MovedByPlayer() const
+{
+    return QRect(pos(), size()) != placed_;
 }
 
 void chartForm::keyPressEvent(QKeyEvent* event)
@@ -142,39 +231,66 @@ void chartForm::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+// A place or size the player gave this window is kept for the next one.
+void chartForm::closeEvent(QCloseEvent* event)
+{
+    if (MovedByPlayer())
+        place_.given = QRect(pos(), size());
+    QWidget::closeEvent(event);
+}
+
 bool chartForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == grdChance && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        CopySelectedCells();
+        actCopyTriggered();
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-// The selected cells as rows of tab-separated texts, as spreadsheets paste them; a cell inside
-// the selection's bounds that is not selected stays empty.
-void chartForm::CopySelectedCells()
+void chartForm::actCopyTriggered()
 {
-    const QModelIndexList selected = grdChance->selectionModel()->selectedIndexes();
-    if (selected.isEmpty())
+    CopyCells(grdChance->selectionModel()->selectedIndexes());
+}
+
+void chartForm::actCopyAllTriggered()
+{
+    QList<QModelIndex> cells;
+    for (int row = 0; row < grdChance->rowCount(); ++row)
+        for (int column = kTurnColumn + 1; column < grdChance->columnCount(); ++column)
+            cells << grdChance->model()->index(row, column);
+    CopyCells(cells);
+}
+
+// The cells as rows of tab-separated texts, as spreadsheets paste them: a header row of "Turn"
+// and the garrisons, then each row's turn and its cells. A cell inside the cells' bounds that is
+// not among them stays empty, so that columns keep their places.
+void chartForm::CopyCells(const QList<QModelIndex>& cells)
+{
+    if (cells.isEmpty())
         return;
-    int top = selected.first().row(), bottom = top;
-    int left = selected.first().column(), right = left;
-    for (const QModelIndex& index : selected) {
+    int top = cells.first().row(), bottom = top;
+    int left = cells.first().column(), right = left;
+    for (const QModelIndex& index : cells) {
         top = std::min(top, index.row());
         bottom = std::max(bottom, index.row());
         left = std::min(left, index.column());
         right = std::max(right, index.column());
     }
-    QStringList rows;
+    // The turn comes first whether or not its column was among the cells.
+    left = std::max(left, kTurnColumn + 1);
+    QStringList headers{grdChance->horizontalHeaderItem(kTurnColumn)->text()};
+    for (int column = left; column <= right; ++column)
+        headers << grdChance->horizontalHeaderItem(column)->text();
+    QStringList rows{headers.join(QLatin1Char('\t'))};
     for (int row = top; row <= bottom; ++row) {
-        QStringList cells;
-        for (int column = left; column <= right; ++column) {
-            const QTableWidgetItem* cell = grdChance->item(row, column);
-            cells << (cell && cell->isSelected() ? cell->text() : QString());
-        }
-        rows << cells.join(QLatin1Char('\t'));
+        QStringList texts{grdChance->item(row, kTurnColumn)->text()};
+        for (int column = left; column <= right; ++column)
+            texts << (cells.contains(grdChance->model()->index(row, column))
+                          ? grdChance->item(row, column)->text()
+                          : QString());
+        rows << texts.join(QLatin1Char('\t'));
     }
     QApplication::clipboard()->setText(rows.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }

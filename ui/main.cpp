@@ -32,6 +32,10 @@ int main(int argc, char* argv[])
     if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+    // A right-to-left translation of Qt's texts would mirror the windows, whose texts stay English:
+    // the slider's first turn on the right, the chart's axis still left to right. Set outright, the
+    // direction is no longer taken from the translation.
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 
     PreloadStylePictures();
     InstallAccessibleInterfaces();

@@ -234,8 +234,10 @@ void cFlip::CityStatusClick(int index)
 
 void cFlip::CalcStatClick()
 {
-    if (!ValidateInputs())
+    if (!ValidateInputs()) {
+        ShowChartOutdated();
         return;
+    }
     const calc::FlipEntries entries = Entries();
     const auto result = state_.Calculate(entries, UserNumberFormat());
     if (!result) {
@@ -243,6 +245,7 @@ void cFlip::CalcStatClick()
         dRatio->setFocus(Qt::OtherFocusReason);
         dRatio->selectAll();
         TellRefusal(kUnusableRatio);
+        ShowChartOutdated();
         return;
     }
     ShowFigure(PercentBox, FromUtf8(result.value().percentBox));
@@ -253,6 +256,7 @@ void cFlip::CalcStatClick()
         QStringLiteral("%1 %2, %3 %4")
             .arg(Label23->text(), PercentBox->text(), Garrisonlist->text(), TroopBox->text()));
     calculatedCity_ = calc::CalculatedCity{.state = state_, .entries = entries};
+    chartOutdated_ = false;
     cmdChart->setEnabled(true);
     UpdateChart();
 }
@@ -319,10 +323,10 @@ void cFlip::ShowChart()
     if (!calculatedCity_)
         return;
     if (!chartWindow_) {
-        chartWindow_ = new chartForm(this);
+        chartWindow_ = new chartForm(this, chartPlace_);
         UpdateChart();
         chartWindow_->MarkTurn(ScrollValue->sliderPosition());
-        chartWindow_->PlaceBeside(*this);
+        chartWindow_->PlaceBeside(*this, ChartKeptClear());
     }
     chartWindow_->show();
     chartWindow_->raise();
@@ -331,8 +335,28 @@ void cFlip::ShowChart()
 
 void cFlip::UpdateChart()
 {
-    if (chartWindow_ && calculatedCity_)
-        chartWindow_->ShowChances(calc::ChancesForGarrisons(*calculatedCity_, UserNumberFormat()));
+    if (!chartWindow_ || !calculatedCity_)
+        return;
+    chartWindow_->ShowChances(calc::ChancesForGarrisons(*calculatedCity_, UserNumberFormat()));
+    if (chartOutdated_)
+        chartWindow_->ShowCalculationFailed();
+}
+
+// The chart keeps the last successful calculation's figures and says that they are older.
+void cFlip::ShowChartOutdated()
+{
+    chartOutdated_ = calculatedCity_.has_value();
+    if (chartWindow_ && chartOutdated_)
+        chartWindow_->ShowCalculationFailed();
+}
+
+// What a chart window must leave in view: the entries, the results and "Chart", and the distance
+// panel while it is open.
+QRect cFlip::ChartKeptClear() const
+{
+    const QWidget* lowest = ratioForm->isEnabled() ? static_cast<QWidget*>(ratioForm) : cmdChart;
+    const int bottom = lowest->mapTo(this, QPoint(0, lowest->height())).y();
+    return QRect(mapToGlobal(QPoint(0, 0)), QSize(width(), bottom));
 }
 
 void cFlip::cmdDistanceClick()
@@ -341,6 +365,8 @@ void cFlip::cmdDistanceClick()
     setFixedSize(kWidth, kTallHeight);
     // Taller, it may reach past the lower edge of its screen.
     KeepOnScreen(geometry().topLeft(), {screen()->availableGeometry()});
+    if (chartWindow_)
+        chartWindow_->StepAsideFrom(*this, ChartKeptClear());
     tbxnwseAI->setFocus(Qt::OtherFocusReason);
 }
 

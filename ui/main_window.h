@@ -10,6 +10,7 @@
 #include "calc/flip_state.h"
 #include "design/window_controls.h"
 #include "distance/distance_panel.h"
+#include "ui/chart_window.h"
 #include "ui/twips.h"
 
 class QButtonGroup;
@@ -26,7 +27,6 @@ class Announcer;
 struct DesignedControls;
 class Form2;
 class Form3;
-class chartForm;
 class WarningBox;
 class sampleForm;
 
@@ -97,6 +97,8 @@ private:
     void ShowCumulativeChance();
     void ShowChart();
     void UpdateChart();
+    void ShowChartOutdated();
+    QRect ChartKeptClear() const;
     void UpdatePlayerDistance();
     void UpdateAiDistance();
     void ShowPanelFigures(const std::optional<std::string>& passedRatio);
@@ -147,6 +149,8 @@ private:
     QPointer<Form2> helpWindow_;
     QPointer<Form3> bannerWindow_;
     QPointer<chartForm> chartWindow_;
+    ChartPlace chartPlace_;
+    bool chartOutdated_ = false;  // a calculation failed after the one the chart shows
     // What the last successful calculation ran from, for the chart.
     std::optional<calc::CalculatedCity> calculatedCity_;
     sampleForm* sampleWindow_ = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/number_parse.h"
 #include "calc/number_text.h"
 #include "worked_examples.h"
 
@@ -133,7 +134,7 @@ TEST(ChancesForGarrisons, GiveALineForEachGarrisonWithARisk)
     }
 }
 
-TEST(ChancesForGarrisons, ShowEachTurnAsTheSliderDoes)
+TEST(ChancesForGarrisons, ShowEachTurnToFourDecimals)
 {
     struct Case {
         const char* name;
@@ -149,20 +150,20 @@ TEST(ChancesForGarrisons, ShowEachTurnAsTheSliderDoes)
          kPoint,
          1,
          "2.0192",
-         {"2.0192", "3.9976283136", "18.4526578239067", "86.9953667468856"}},
+         {"2.0192", "3.9976", "18.4527", "86.9954"}},
         {"A, five units more",
          ExampleA(),
          kPoint,
          5,
          "1.25",
-         {"1.25", "2.48437499999999", "11.819807415578", "71.5743483304887"}},
-        // The slider's turn 1 is not PercentBox's text: the real arithmetic shows through.
+         {"1.25", "2.4844", "11.8198", "71.5743"}},
+        // The real arithmetic's noise (0.673100000000004 at turn 1) rounds away.
         {"A from 10 units",
          ExampleA("10"),
          kPoint,
          0,
          "0.6731",
-         {"0.673100000000004", "1.34166936390001", "6.53073810112769", "49.1034749490888"}},
+         {"0.6731", "1.3417", "6.5307", "49.1035"}},
         {"A with a decimal comma",
          Example("A",
                  {.dRatio = examples::WithDecimalComma(WorkedExampleNamed("A").entries.dRatio)},
@@ -170,19 +171,19 @@ TEST(ChancesForGarrisons, ShowEachTurnAsTheSliderDoes)
          kComma,
          1,
          "2,0192",
-         {"2,0192", "3,9976283136", "18,4526578239067", "86,9953667468856"}},
+         {"2,0192", "3,9976", "18,4527", "86,9954"}},
         {"E, one unit more",
          ExampleE(),
          kPoint,
          1,
          "3359.8",
-         {"3359.8", "-106162.9604", "-1.35490721105913E+17", "-2.08494950689964E+153"}},
+         {"3359.8", "-106162.9604", "-1.3549E+17", "-2.0849E+153"}},
         {"past the reals",
          Overflowing(),
          kPoint,
          0,
          "31200000000",
-         {"31200000000", "-9.7343999376E+18", "-8.74069419786387E+86", "n/a"}},
+         {"3.12E+10", "-9.7344E+18", "-8.7407E+86", "n/a"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,8 +209,11 @@ TEST(ChancesForGarrisons, ShowTheCalculatedGarrisonAsTheSliderDoes)
             continue;
         const GarrisonChances& line = figures.lines[0];
         EXPECT_EQ(CurrencyText(line.flipPercent, kPoint), example.results.percentBox);
+        // The table rounds what the slider shows to four decimals.
         for (const examples::TurnChance& chance : example.cumulative)
-            EXPECT_EQ(line.texts.at(chance.turn - 1), chance.nFlip) << "turn " << chance.turn;
+            EXPECT_EQ(line.texts.at(chance.turn - 1),
+                      FourDecimalsText(ParseReal(chance.nFlip, kPoint).value(), kPoint))
+                << "turn " << chance.turn;
     }
 }
 
@@ -308,6 +312,47 @@ TEST(ChancesForGarrisons, NameTheGarrisonForZeroRisk)
         const ChancesByTurn figures = ChancesForGarrisons(c.city, kPoint);
         EXPECT_EQ(ZeroRiskText(figures), c.zeroRisk);
         EXPECT_EQ(NoRiskText(figures), c.noRisk);
+    }
+}
+
+TEST(CalculationText, NamesEveryFigureTheCalculationRead)
+{
+    const struct {
+        const char* name;
+        CalculatedCity city;
+        NumberFormat format;
+        const char* text;
+    } cases[] = {
+        {"A", ExampleA(), kPoint,
+         "Calculated for 2 units with 3 non-resisting and 1 resisting foreigners, 4 city tiles "
+         "under AI control, total culture 1200 (AI) and 800 (yours), enemy city had more "
+         "culture: No, city status Normal, distance ratio 0.26: flip risk 2.2115% a turn."},
+        {"E", ExampleE(), kPoint,
+         "Calculated for 0 units with 10 non-resisting and 10 resisting foreigners, 12 city tiles "
+         "under AI control, total culture 100000 (AI) and 1000 (yours), enemy city had more "
+         "culture: Yes, city status Rioting, distance ratio 0.25: flip risk 3360% a turn."},
+        {"A past zero risk: the figure does not read as a risk", ExampleA("14"), kPoint,
+         "Calculated for 14 units with 3 non-resisting and 1 resisting foreigners, 4 city tiles "
+         "under AI control, total culture 1200 (AI) and 800 (yours), enemy city had more "
+         "culture: No, city status Normal, distance ratio 0.26: no flip risk, -"},
+        {"one of each, decimal comma",
+         Calculated({.normal = "1",
+                     .garrisons = "1",
+                     .resister = "1",
+                     .aiCulture = "900",
+                     .yourCulture = "1000",
+                     .dRatio = "0,5"},
+                    1, 1, 0, kComma),
+         kComma,
+         "Calculated for 1 unit with 1 non-resisting and 1 resisting foreigners, 1 city tile "
+         "under AI control, total culture 900 (AI) and 1000 (yours), enemy city had more "
+         "culture: No, city status WLTKD, distance ratio 0,5: flip risk "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = CalculationText(c.city, c.format);
+        EXPECT_TRUE(text.starts_with(c.text)) << text;
+        EXPECT_EQ(ChancesForGarrisons(c.city, c.format).calculation, text);
     }
 }
 

@@ -174,6 +174,44 @@ TEST(FixedTwoTextTest, HugeRealsKeepEveryWholeDigit)
     }
 }
 
+TEST_P(NumberTextTest, FourDecimalsTextDropsTheNoiseOfTheReals)
+{
+    const struct {
+        double x;
+        const char* text;
+    } rows[] = {
+        {0, "0"},
+        {100, "100"},
+        {43.75, "43.75"},
+        // The chance within two turns at 0.0675 % and at 1.4318 %, as the reals leave them.
+        {0.134999999999996, "0.135"},
+        {2.86379770709999, "2.8638"},
+        {99.90234375, "99.9023"},
+        {99.99999999, "100"},
+        {0.00004, "0"},
+        {0.00005, "0.0001"},
+        {-0.00004, "0"},
+        {-237.5, "-237.5"},
+        // Exact halves, the odd multiples of 1/32, go away from zero; a decimal half goes where
+        // its real lies.
+        {0.03125, "0.0313"},
+        {-0.03125, "-0.0313"},
+        {1.00005, "1.0001"},
+        {-106162.9604, "-106162.9604"},
+        {999999.99994, "999999.9999"},
+        {999999.99996, "1000000"},
+        {1e6, "1E+06"},
+        {31200000000.0, "3.12E+10"},
+        {123456789012345678.0, "1.2346E+17"},
+        {-2.5e300, "-2.5E+300"},
+        {NAN, "n/a"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(FourDecimalsText(row.x, format()), local(row.text));
+    }
+}
+
 // The program runs under a toolkit that sets the C locale from the environment; the
 // conversions must not follow it.
 class GermanCLocaleTest : public ::testing::Test {

@@ -31,5 +31,26 @@ class EntryMenuInGerman(EntryMenuInEnglish):
     menu = GERMAN_MENU
 
 
+class LeftToRightUnderArabic(desktop.DesktopTest):
+    """Qt's Arabic translation would mirror the windows; their texts are English, so they stay left
+    to right."""
+
+    locale = "ar_EG.UTF-8"
+
+    def test_slider_and_captions_run_left_to_right(self):
+        player = Player(self, self.program)
+        menu = player.context_menu("Non-Resisting Foreigners")
+        items = [item.name.split("\t")[0] for item in menu if desktop.role_of(item) == "menu item"]
+        self.assertNotEqual(items, ENGLISH_MENU, "Qt's Arabic texts are not loaded")
+        self.desktop.key("Escape")
+
+        # The slider's first turn at the left, as the chart's turn axis has it.
+        scroll = self.program.find("Turn", "scroll bar")
+        self.program.click(scroll)
+        self.program.wait_focus("Turn", "scroll bar")
+        self.desktop.key("Home", "Right", "Right")
+        desktop.wait_for(lambda: scroll.queryValue().currentValue == 3, what=f"Right adding turns (at {scroll.queryValue().currentValue})")
+
+
 if __name__ == "__main__":
     unittest.main()
