@@ -232,7 +232,8 @@ void cFlip::BuildCumulativeFrame()
     Frame2->setTitle(QStringLiteral("Cumulative Flip Chance"));
     Label24 = PlaceLabel(Frame2, "Label24", QStringLiteral("Turn:"), TwipsRect(120, 360, 615, 375));
     Label24->setFont(LargeCaptionFont());
-    TurnNum = PlaceLabel(Frame2, "TurnNum", QStringLiteral("0"), TwipsRect(720, 360, 495, 375));
+    // The slider's first turn, which it stands at from the start.
+    TurnNum = PlaceLabel(Frame2, "TurnNum", QStringLiteral("1"), TwipsRect(720, 360, 495, 375));
     TurnNum->setFont(LargeCaptionFont());
     nFlip = PlaceTextBox(Frame2, "nFlip", TwipsRect(1440, 360, 855, 375));
     cmdChart =
@@ -460,25 +461,37 @@ void cFlip::CalcStatClick()
     if (!ValidateInputs())
         return;
     const calc::FlipEntries entries = Entries();
+    if (!calc::IsPossibleDistanceRatio(entries.dRatio, UserNumberFormat())) {
+        RefuseRatio();
+        return;
+    }
     const auto result = state_.Calculate(entries, UserNumberFormat());
     if (!result) {
-        // No message exists for a ratio that cannot be used; show the player where it is.
-        QApplication::beep();
-        dRatio->setFocus(Qt::OtherFocusReason);
-        dRatio->selectAll();
-        announcer_->Announce(kUnusableRatio);
+        RefuseRatio();
         return;
     }
     ShowFigure(PercentBox, FromUtf8(result.value().percentBox));
     ShowFigure(TroopBox, FromUtf8(result.value().troopBox));
-    ShowFigure(nFlip, FromUtf8(result.value().nFlip));
-    nFlip->setAccessibleDescription(WithinTurns(1));
+    const int turns = ScrollValue->sliderPosition();
+    ShowFigure(nFlip,
+               FromUtf8(calc::CalculatedChanceText(
+                   state_.flipPercent, static_cast<std::int16_t>(turns), UserNumberFormat())));
+    nFlip->setAccessibleDescription(WithinTurns(turns));
     announcer_->Announce(
         QStringLiteral("%1 %2, %3 %4")
             .arg(Label23->text(), PercentBox->text(), Garrisonlist->text(), TroopBox->text()));
     calculatedCity_ = calc::CalculatedCity{.state = state_, .entries = entries};
     cmdChart->setEnabled(true);
     UpdateChart();
+}
+
+// No message exists for a ratio that cannot be used; show the player where it is.
+void cFlip::RefuseRatio()
+{
+    QApplication::beep();
+    dRatio->setFocus(Qt::OtherFocusReason);
+    dRatio->selectAll();
+    announcer_->Announce(kUnusableRatio);
 }
 
 bool cFlip::ValidateInputs()

@@ -95,6 +95,7 @@ private:
 
     void ReturnKeyPress();
     bool ValidateInputs();
+    void RefuseRatio();
     void ShowWarning(const QString& message);
     void ShowCumulativeChance();
     void ShowChart();

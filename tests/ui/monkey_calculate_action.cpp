@@ -2,7 +2,9 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
+#include "calc/cumulative_chance.h"
 #include "calc/entry_check.h"
 #include "monkey_shown.h"
 
@@ -20,10 +22,15 @@ CalculateAction::Due CalculateAction::Foretell() const
                    .dRatio = text("dRatio")};
     due.problem = calc::FindEntryProblem(due.entries, run_.model.state.aiTiles, run_.format);
     due.calculated = run_.model.state;
-    if (!due.problem) {
+    if (!due.problem && calc::IsPossibleDistanceRatio(due.entries.dRatio, run_.format)) {
         const auto texts = due.calculated.Calculate(due.entries, run_.format);
-        if (texts)
+        if (texts) {
             due.result = texts.value();
+            // The cumulative box shows the chance for the turn the slider stands at.
+            due.result->nFlip = calc::CalculatedChanceText(
+                due.calculated.flipPercent,
+                static_cast<std::int16_t>(run_.controls.slider->sliderPosition()), run_.format);
+        }
     }
     return due;
 }
