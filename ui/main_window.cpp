@@ -17,6 +17,7 @@
 #include "calc/entry_check.h"
 #include "calc/number_text.h"
 #include "resources/pictures.h"
+#include "ui/accessible_slider.h"
 #include "ui/accessible_text_box.h"
 #include "ui/announcer.h"
 #include "ui/banner_window.h"
@@ -83,6 +84,7 @@ cFlip::cFlip(QWidget* parent)
     state_.LoadDefaults();
 
     InstallAccessibleTextBoxes();
+    InstallAccessibleSliders();
     BuildEntries();
     BuildResults();
     BuildCumulativeFrame();
