@@ -212,7 +212,12 @@ TEST(EntryCheck, WarningShowsTheCharactersThatShowAsNothing)
         {0, " 5 x", " 5 x", kPoint},
         {0, "\u00E95", "\u00E95", kPoint},
         {0, "<U+200B>5", "<U+200B>5", kPoint},
-        {0, "\xFF5", "\xFF5", kPoint},
+        {0,
+         "\xFF"
+         "5",
+         "\xFF"
+         "5",
+         kPoint},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.quoted);
