@@ -37,8 +37,7 @@ void BM_Calculate(benchmark::State& bench)
 {
     calc::FlipState state = OrdinaryState();
     const auto first = state.Calculate(kOrdinaryEntries, kFormat);
-    if (!first || first.value().percentBox != "2.2115" || first.value().troopBox != "13.5" ||
-        first.value().nFlip != "2.2115") {
+    if (!first || first.value().percentBox != "2.2115" || first.value().troopBox != "13.5") {
         bench.SkipWithError("Calculate did not give 2.2115 % and 13.5");
         return;
     }

@@ -86,7 +86,6 @@ TEST(FlipStateCalculate, WorkedExamplesGiveTheirTexts)
             ASSERT_TRUE(result.ok());
             EXPECT_EQ(result.value().troopBox, typed(example.troopBox));
             EXPECT_EQ(result.value().percentBox, typed(example.percentBox));
-            EXPECT_EQ(result.value().nFlip, result.value().percentBox);
             EXPECT_EQ(state.distanceDivisor.count, example.divisorCount);
         }
     }

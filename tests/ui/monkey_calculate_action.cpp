@@ -27,7 +27,7 @@ CalculateAction::Due CalculateAction::Foretell() const
         if (texts) {
             due.result = texts.value();
             // The cumulative box shows the chance for the turn the slider stands at.
-            due.result->nFlip = calc::CalculatedChanceText(
+            due.nFlip = calc::CalculatedChanceText(
                 due.calculated.flipPercent,
                 static_cast<std::int16_t>(run_.controls.slider->sliderPosition()), run_.format);
         }
@@ -77,7 +77,7 @@ void CalculateAction::ClickCalculate()
                       .arg(modals[0].className, Shown(modals[0].text)));
     if (due.result) {
         run_.model.state = due.calculated;
-        CheckResults(*due.result);
+        CheckResults(due);
         return;
     }
     CheckStopped();
@@ -121,10 +121,11 @@ void CalculateAction::CheckWarning(const std::string& problem)
                       .arg(Results().join(" / ")));
 }
 
-void CalculateAction::CheckResults(const calc::FlipResultTexts& due)
+void CalculateAction::CheckResults(const Due& due)
 {
     ++run_.tally.calculations;
-    const QStringList shown = {Utf8(due.percentBox), Utf8(due.troopBox), Utf8(due.nFlip)};
+    const QStringList shown = {Utf8(due.result->percentBox), Utf8(due.result->troopBox),
+                               Utf8(due.nFlip)};
     if (Results() != shown)
         run_.Fail(QStringLiteral("the results show %1, calc gives %2")
                       .arg(Results().join(" / "), shown.join(" / ")));
