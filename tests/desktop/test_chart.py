@@ -87,7 +87,9 @@ class ChartTable(ChartTest):
         self.assertEqual(self.slider_texts(), listed[0])
         self.player.replace("Garrisoned Units", "3")
         self.player.click("Calculate")
-        self.player.wait_results("2.0192", "13.5")
+        self.program.wait_text("Flip Risk Percentage", "2.0192")
+        # The slider stayed at turn 10: the box shows the new figure for that turn, as the chart.
+        self.assertEqual(self.player.results(), ("2.0192", "13.5", listed[1][10]))
         self.assertEqual(self.slider_texts(), listed[1])
         # The open chart followed the new calculation.
         desktop.wait_for(lambda: table.getColumnHeader(0).name == "3 units", what="the chart recalculated")
