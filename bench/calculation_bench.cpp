@@ -24,8 +24,7 @@ void BM_Calculate(benchmark::State& bench)
     calc::FlipState state = examples::PickedState(ordinary);
     const auto first = state.Calculate(ordinary.entries, kFormat);
     if (!first || first.value().percentBox != ordinary.results.percentBox ||
-        first.value().troopBox != ordinary.results.troopBox ||
-        first.value().nFlip != ordinary.results.nFlip) {
+        first.value().troopBox != ordinary.results.troopBox) {
         bench.SkipWithError("Calculate did not give worked example A's results");
         return;
     }

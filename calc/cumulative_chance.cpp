@@ -25,4 +25,12 @@ std::string CumulativeChanceText(Currency flipPercent, std::int16_t turns,
     return chance ? RealText(chance.value(), format) : std::string(kNotAvailable);
 }
 
+std::string CalculatedChanceText(Currency flipPercent, std::int16_t turns,
+                                 const NumberFormat& format)
+{
+    if (turns == 1)
+        return CurrencyText(flipPercent, format);
+    return CumulativeChanceText(flipPercent, turns, format);
+}
+
 }  // namespace calc

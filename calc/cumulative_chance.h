@@ -22,4 +22,10 @@ Result<double> CumulativeChance(Currency flipPercent, std::int16_t turns);
 std::string CumulativeChanceText(Currency flipPercent, std::int16_t turns,
                                  const NumberFormat& format);
 
+// What nFlip shows right after a calculation, with the slider at `turns`: at turn 1 the per-turn
+// risk as PercentBox shows it, at any other turn the chance within that many turns.
+//   (2.2115%, 1) -> "2.2115"   (0.6731%, 1) -> "0.6731"   (25%, 2) -> "43.75"
+std::string CalculatedChanceText(Currency flipPercent, std::int16_t turns,
+                                 const NumberFormat& format);
+
 }  // namespace calc

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "calc/number_parse.h"
+#include "calc/visible_text.h"
 
 namespace calc {
 
@@ -71,7 +72,7 @@ std::optional<std::string> CheckEntry(const EntryRule& rule, const FlipEntries& 
     if (!IsInteger(text, true, format)) {
         std::string message(rule.notIntegerPrefix);
         message += '"';
-        message += text;
+        message += VisibleText(text);
         message += '"';
         message += kNotIntegerTail;
         return message;
@@ -98,6 +99,12 @@ std::optional<std::string> FindEntryProblem(const FlipEntries& entries, std::int
             return problem;
     }
     return std::nullopt;
+}
+
+bool IsPossibleDistanceRatio(std::string_view dRatio, const NumberFormat& format)
+{
+    const auto ratio = ParseReal(dRatio, format);
+    return !ratio || ratio.value() >= 0.0;
 }
 
 }  // namespace calc

@@ -84,10 +84,8 @@ Result<FlipResultTexts> FlipState::Calculate(const FlipEntries& entries, const N
     CALC_TRY(next.flipPercent, ToCurrency(percent));
 
     *this = next;
-    const std::string percentText = CurrencyText(flipPercent, format);
-    return FlipResultTexts{.percentBox = percentText,
-                           .troopBox = CurrencyText(requiredGarrison, format),
-                           .nFlip = percentText};
+    return FlipResultTexts{.percentBox = CurrencyText(flipPercent, format),
+                           .troopBox = CurrencyText(requiredGarrison, format)};
 }
 
 }  // namespace calc

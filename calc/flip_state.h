@@ -19,11 +19,11 @@ struct FlipEntries {
     std::string dRatio;
 };
 
-// What a finished calculation shows in PercentBox, TroopBox and nFlip.
+// What a finished calculation shows in PercentBox and TroopBox; nFlip's figure depends on the
+// slider too (CalculatedChanceText).
 struct FlipResultTexts {
     std::string percentBox;
     std::string troopBox;
-    std::string nFlip;
 };
 
 // The calculator state of the main window; fields without a load default start at zero.
@@ -60,7 +60,7 @@ struct FlipState {
     // check. A calculation that cannot complete leaves every field as it was and answers
     // the kind of error that stopped it. Results are not clamped. With ".", culture "No":
     //   Normal 3, Garrisons 2, Resister 1, 4 tiles, AICulture 1200, YourCulture 800, status
-    //   "Normal", dRatio "0.26" -> TroopBox "13.5", PercentBox and nFlip "2.2115"
+    //   "Normal", dRatio "0.26" -> TroopBox "13.5", PercentBox "2.2115"
     //   Normal 2, Garrisons 40, Resister 3, 6 tiles, AICulture 900, YourCulture 1000, status
     //   "Rioting", dRatio "0.5" -> TroopBox "25.2", PercentBox "-1.48"
     //   dRatio "0" or "1e-9" -> division by zero; "5e11" -> out of range; "" -> not a number

@@ -1,9 +1,11 @@
 #include "calc/number_parse.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "calc/decimal_digits.h"
@@ -24,15 +26,27 @@ struct DecimalValue {
 // far beyond it the value is out of range or zero for every parse anyway.
 constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
 
-// Blanks around the number, and after it also the tab or line end that a pasted spreadsheet
-// cell or terminal line brings along.
+// What is dropped around the number: blanks, the tab or line end that a pasted spreadsheet cell
+// or terminal line brings along, and the no-break spaces of a formatted figure.
+constexpr std::string_view kBlanks[] = {" ", "\t", "\r", "\n", "\u00A0", "\u202F"};
+
+// The blank that text starts with, or ends with when atEnd; empty when there is none.
+std::string_view BlankAtEdge(std::string_view text, bool atEnd)
+{
+    for (const std::string_view blank : kBlanks) {
+        if (atEnd ? text.ends_with(blank) : text.starts_with(blank))
+            return blank;
+    }
+    return {};
+}
+
 std::string_view TrimBlanks(std::string_view text)
 {
-    const auto first = text.find_first_not_of(' ');
-    const auto last = text.find_last_not_of(" \t\r\n");
-    if (first == std::string_view::npos || last == std::string_view::npos)
-        return {};
-    return text.substr(first, last - first + 1);
+    for (auto blank = BlankAtEdge(text, false); !blank.empty(); blank = BlankAtEdge(text, false))
+        text.remove_prefix(blank.size());
+    for (auto blank = BlankAtEdge(text, true); !blank.empty(); blank = BlankAtEdge(text, true))
+        text.remove_suffix(blank.size());
+    return text;
 }
 
 // Removes a separator from the front of rest if it is there; an empty separator never matches.
@@ -53,57 +67,118 @@ std::optional<char> ConsumeSign(std::string_view& rest)
     return sign;
 }
 
-// Appends the digits at the front of rest, of any script, to digits as ASCII digits and
-// answers how many there were.
-std::int64_t ConsumeDigits(std::string_view& rest, std::string& digits)
+// The script of the digits read so far. A figure is written in one script: "1\u0662" is a slip
+// of the input method, and reading it as 12 would give another figure than the one meant.
+class DigitScript {
+public:
+    // Reads one digit from the front of rest if it is in the script of the digits before it.
+    std::optional<int> ConsumeDigit(std::string_view& rest)
+    {
+        std::string_view after = rest;
+        const auto digit = ConsumeDecimalDigit(after);
+        if (!digit || (zero_ && *zero_ != digit->zero))
+            return std::nullopt;
+        zero_ = digit->zero;
+        rest = after;
+        return digit->value;
+    }
+
+private:
+    std::optional<char32_t> zero_;
+};
+
+// Appends the digits at the front of rest to digits as ASCII digits and answers how many there
+// were.
+std::int64_t ConsumeDigits(std::string_view& rest, std::string& digits, DigitScript& script)
 {
     std::int64_t count = 0;
-    while (const auto digit = ConsumeDecimalDigit(rest)) {
+    while (const auto digit = script.ConsumeDigit(rest)) {
         digits += static_cast<char>('0' + *digit);
         ++count;
     }
     return count;
 }
 
-std::string_view GroupingSeparator(const NumberFormat& format)
-{
-    if (format.thousandsSeparator == format.decimalSeparator)
-        return {};
-    return format.thousandsSeparator;
-}
+// The separators that group the integer digits: none when the thousands separator is empty or
+// the decimal one. Where it is a space of any kind, all three are taken: a keyboard types the
+// plain one and spreadsheets paste the no-break ones, whichever the locale names.
+class Grouping {
+public:
+    explicit Grouping(const NumberFormat& format)
+    {
+        const std::string_view thousands = format.thousandsSeparator;
+        if (thousands.empty() || thousands == format.decimalSeparator)
+            return;
+        if (std::ranges::find(kSpaces, thousands) == std::end(kSpaces)) {
+            forms_[count_++] = thousands;
+            return;
+        }
+        for (const std::string_view space : kSpaces) {
+            if (space != format.decimalSeparator)
+                forms_[count_++] = space;
+        }
+    }
+
+    bool StandsAtFront(std::string_view rest) const
+    {
+        return std::ranges::any_of(Forms(),
+                                   [&](std::string_view form) { return rest.starts_with(form); });
+    }
+
+    // Removes a separator from the front of rest if one is there.
+    bool Consume(std::string_view& rest) const
+    {
+        for (const std::string_view form : Forms()) {
+            if (rest.starts_with(form)) {
+                rest.remove_prefix(form.size());
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr std::string_view kSpaces[] = {" ", "\u00A0", "\u202F"};
+
+    std::span<const std::string_view> Forms() const { return {forms_.data(), count_}; }
+
+    std::array<std::string_view, std::size(kSpaces)> forms_{};
+    std::size_t count_ = 0;
+};
 
 // The integer digits, with grouping separators dropped. A separator stands only between groups
 // of three digits after a first group of one to three that does not start with 0: "1,000" and
 // "12,345,678" are numbers, while in "0,26", "1,5" or "1,0,00" it stands for a decimal separator
 // of another locale or is a slip, and reading past it would give another figure. Answers false
 // for such a separator.
-bool ConsumeIntegerDigits(std::string_view& rest, std::string& digits, std::string_view grouping)
+bool ConsumeIntegerDigits(std::string_view& rest, std::string& digits, const Grouping& grouping,
+                          DigitScript& script)
 {
     const std::size_t start = digits.size();
-    const std::int64_t firstGroup = ConsumeDigits(rest, digits);
-    if (firstGroup == 0 || grouping.empty() || !rest.starts_with(grouping))
+    const std::int64_t firstGroup = ConsumeDigits(rest, digits, script);
+    if (firstGroup == 0 || !grouping.StandsAtFront(rest))
         return true;
     if (firstGroup > 3 || digits[start] == '0')
         return false;
-    while (ConsumeSeparator(rest, grouping)) {
-        if (ConsumeDigits(rest, digits) != 3)
+    while (grouping.Consume(rest)) {
+        if (ConsumeDigits(rest, digits, script) != 3)
             return false;
     }
     return true;
 }
 
 // "E" or "e", an optional sign and at least one digit; nullopt when no complete exponent is there.
-std::optional<std::int64_t> ConsumeExponent(std::string_view& rest)
+std::optional<std::int64_t> ConsumeExponent(std::string_view& rest, DigitScript& script)
 {
     if (rest.empty() || (rest.front() != 'E' && rest.front() != 'e'))
         return std::nullopt;
     rest.remove_prefix(1);
     const bool negative = ConsumeSign(rest) == '-';
-    auto digit = ConsumeDecimalDigit(rest);
+    auto digit = script.ConsumeDigit(rest);
     if (!digit)
         return std::nullopt;
     std::int64_t magnitude = 0;
-    for (; digit; digit = ConsumeDecimalDigit(rest))
+    for (; digit; digit = script.ConsumeDigit(rest))
         magnitude = std::min(magnitude * 10 + *digit, kExponentCap);
     return negative ? -magnitude : magnitude;
 }
@@ -124,17 +199,18 @@ std::optional<DecimalValue> ReadDecimal(std::string_view text, const NumberForma
 {
     std::string_view rest = TrimBlanks(text);
     const bool negative = ConsumeSign(rest) == '-';
+    DigitScript script;
     std::string mantissa;
-    if (!ConsumeIntegerDigits(rest, mantissa, GroupingSeparator(format)))
+    if (!ConsumeIntegerDigits(rest, mantissa, Grouping(format), script))
         return std::nullopt;
     std::int64_t fractionDigits = 0;
     if (ConsumeSeparator(rest, format.decimalSeparator))
-        fractionDigits = ConsumeDigits(rest, mantissa);
+        fractionDigits = ConsumeDigits(rest, mantissa, script);
     if (mantissa.empty())
         return std::nullopt;
     std::int64_t exponent = 0;
     if (!rest.empty()) {
-        const auto written = ConsumeExponent(rest);
+        const auto written = ConsumeExponent(rest, script);
         if (!written || !rest.empty())
             return std::nullopt;
         exponent = *written;

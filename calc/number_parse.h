@@ -8,15 +8,17 @@
 
 namespace calc {
 
-// Number syntax shared by every parse: blanks (U+0020) around an optional sign, a mantissa
-// of digits with an optional decimal separator and fraction, an optional exponent; after the
-// number also tabs and line ends. Digits are those of any script (Unicode Nd). Thousands
-// separators stand only between groups of three integer digits, after a first group of one to
-// three that does not start with 0, and are ignored. Texts are UTF-8.
+// Number syntax shared by every parse: an optional sign, a mantissa of digits with an optional
+// decimal separator and fraction, an optional exponent; around it blanks, tabs, line ends and
+// the no-break spaces U+00A0 and U+202F. Digits are those of any script (Unicode Nd), all of one
+// script. Thousands separators stand only between groups of three integer digits, after a first
+// group of one to three that does not start with 0, and are ignored; where the separator is a
+// space of any kind, the blank, U+00A0 and U+202F all count as one. Texts are UTF-8.
 
 // The nearest whole number of the text's exact decimal value, halves to even. With "." and ",":
 //   ParseInteger16(" 7 ") -> 7          ParseInteger16("1,000") -> 1000
-//   ParseInteger16("800\n") -> 800      ParseInteger16("\u0663") -> 3 (Arabic-Indic three)
+//   ParseInteger16("\t800\n") -> 800    ParseInteger16("\u0663") -> 3 (Arabic-Indic three)
+//   ParseInteger16("1\u0662") -> not a number (two scripts)
 //   ParseInteger16("0,26") -> not a number, ParseInteger16("1,5") -> not a number
 //   ParseInteger16("2.5") -> 2          ParseInteger16("3.5") -> 4
 //   ParseInteger16("2.50000000000000000001") -> 3 (decided on the text, not on its real)
@@ -31,8 +33,8 @@ Result<std::int32_t> ParseInteger32(std::string_view text, const NumberFormat& f
 //   ParseReal("1.7976931348623159e308") -> out of range, ParseReal("n/a") -> not a number
 Result<double> ParseReal(std::string_view text, const NumberFormat& format);
 
-// True when the text follows the number syntax: "+.5", "5." and "1e-5" do; "1 000", "1,00",
-// "\t5", "5e" and "inf" do not.
+// True when the text follows the number syntax: "+.5", "5.", "1e-5" and "\t5" do; "1,00",
+// "5e", "inf" and, unless the thousands separator is a space, "1 000" do not.
 bool IsNumericText(std::string_view text, const NumberFormat& format);
 
 // True when the text reads as a 32-bit whole number, and also as a 16-bit one unless allowLong.

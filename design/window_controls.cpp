@@ -199,8 +199,9 @@ constexpr Control kControls[] = {
      .container = "Frame2",
      .buddy = "ScrollValue",
      .font = Font::LargeCaption},
+    // The slider's first turn, which it stands at from the start.
     {.name = "TurnNum",
-     .caption = "0",
+     .caption = "1",
      .place = {720, 360, 495, 375},
      .container = "Frame2",
      .font = Font::LargeCaption},

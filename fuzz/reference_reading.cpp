@@ -14,7 +14,7 @@ constexpr std::int64_t kExponentSaturation = 1'000'000'000'000;
 
 enum class Kind {
     Blank,
-    TrailingSpace,
+    GroupingBlank,  // a space that also groups digits, where the locale groups with a space
     Sign,
     Digit,
     DecimalSeparator,
@@ -24,11 +24,18 @@ enum class Kind {
 
 struct Piece {
     Kind kind;
-    char character;  // the sign itself, or the digit's value as an ASCII digit
+    char character;     // the sign itself, or the digit's value as an ASCII digit
+    char32_t zero = 0;  // a digit's script, as the digit zero of its run
 };
 
-// The value of a digit of another script that starts rest, and its length in bytes.
-std::optional<std::pair<char, std::size_t>> ScriptDigit(std::string_view rest)
+// The value of a digit of another script that starts rest, its zero and its length in bytes.
+struct ScriptDigitRead {
+    char value;
+    char32_t zero;
+    std::size_t length;
+};
+
+std::optional<ScriptDigitRead> ScriptDigit(std::string_view rest)
 {
     const auto lead = static_cast<unsigned char>(rest.front());
     const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
@@ -46,19 +53,27 @@ std::optional<std::pair<char, std::size_t>> ScriptDigit(std::string_view rest)
         return std::nullopt;
     for (const char32_t zero : calc::kDecimalDigitZeros) {
         if (code >= zero && code <= zero + 9)
-            return std::pair{static_cast<char>('0' + (code - zero)), length};
+            return ScriptDigitRead{static_cast<char>('0' + (code - zero)), zero, length};
     }
     return std::nullopt;
 }
 
+// The blanks dropped around a number; the first three are the spaces.
+constexpr std::string_view kBlankForms[] = {" ", "\u00A0", "\u202F", "\t", "\r", "\n"};
+constexpr std::size_t kSpaceForms = 3;
+
 // Splits the text into the pieces of the syntax; nullopt at any other character. The
-// thousands separator only counts when it differs from the decimal one.
+// thousands separator only counts when it differs from the decimal one; when it is a space,
+// every space may group.
 std::optional<std::vector<Piece>> Classify(std::string_view text, const calc::NumberFormat& format)
 {
     const std::string_view decimal = format.decimalSeparator;
     const std::string_view thousands = format.thousandsSeparator == format.decimalSeparator
                                            ? std::string_view{}
                                            : format.thousandsSeparator;
+    const auto spaceAt =
+        std::find(std::begin(kBlankForms), std::begin(kBlankForms) + kSpaceForms, thousands);
+    const bool spacesGroup = !thousands.empty() && spaceAt != std::begin(kBlankForms) + kSpaceForms;
     std::vector<Piece> pieces;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -67,30 +82,56 @@ std::optional<std::vector<Piece>> Classify(std::string_view text, const calc::Nu
         if (!decimal.empty() && rest.starts_with(decimal)) {
             pieces.push_back({Kind::DecimalSeparator, c});
             at += decimal.size();
-        } else if (!thousands.empty() && rest.starts_with(thousands)) {
+            continue;
+        }
+        if (!spacesGroup && !thousands.empty() && rest.starts_with(thousands)) {
             pieces.push_back({Kind::ThousandsSeparator, c});
             at += thousands.size();
-        } else {
-            if (c == ' ')
-                pieces.push_back({Kind::Blank, c});
-            else if (c == '\t' || c == '\r' || c == '\n')
-                pieces.push_back({Kind::TrailingSpace, c});
-            else if (c == '+' || c == '-')
-                pieces.push_back({Kind::Sign, c});
-            else if (c >= '0' && c <= '9')
-                pieces.push_back({Kind::Digit, c});
-            else if (c == 'e' || c == 'E')
-                pieces.push_back({Kind::ExponentMark, c});
-            else if (const auto digit = ScriptDigit(rest)) {
-                pieces.push_back({Kind::Digit, digit->first});
-                at += digit->second;
-                continue;
-            } else
-                return std::nullopt;
-            ++at;
+            continue;
         }
+        const auto blank =
+            std::find_if(std::begin(kBlankForms), std::end(kBlankForms),
+                         [&](std::string_view form) { return rest.starts_with(form); });
+        if (blank != std::end(kBlankForms)) {
+            const bool groups = spacesGroup && blank - std::begin(kBlankForms) < kSpaceForms;
+            pieces.push_back({groups ? Kind::GroupingBlank : Kind::Blank, c});
+            at += blank->size();
+            continue;
+        }
+        if (c == '+' || c == '-')
+            pieces.push_back({Kind::Sign, c});
+        else if (c >= '0' && c <= '9')
+            pieces.push_back({Kind::Digit, c, U'0'});
+        else if (c == 'e' || c == 'E')
+            pieces.push_back({Kind::ExponentMark, c});
+        else if (const auto digit = ScriptDigit(rest)) {
+            pieces.push_back({Kind::Digit, digit->value, digit->zero});
+            at += digit->length;
+            continue;
+        } else
+            return std::nullopt;
+        ++at;
     }
     return pieces;
+}
+
+bool IsBlank(const Piece& piece)
+{
+    return piece.kind == Kind::Blank || piece.kind == Kind::GroupingBlank;
+}
+
+// True when every digit is of the script of the first.
+bool DigitsOfOneScript(const std::vector<Piece>& pieces)
+{
+    char32_t zero = 0;
+    for (const Piece& piece : pieces) {
+        if (piece.kind != Kind::Digit)
+            continue;
+        if (zero != 0 && piece.zero != zero)
+            return false;
+        zero = piece.zero;
+    }
+    return true;
 }
 
 }  // namespace
@@ -104,13 +145,19 @@ std::optional<WrittenDecimal> ReadWrittenDecimal(std::string_view text,
                                                  const calc::NumberFormat& format)
 {
     const auto pieces = Classify(text, format);
-    if (!pieces)
+    if (!pieces || !DigitsOfOneScript(*pieces))
         return std::nullopt;
     std::size_t i = 0;
-    const auto next = [&](Kind kind) { return i < pieces->size() && (*pieces)[i].kind == kind; };
-
-    while (next(Kind::Blank))
+    std::size_t end = pieces->size();
+    while (i < end && IsBlank((*pieces)[i]))
         ++i;
+    while (end > i && IsBlank((*pieces)[end - 1]))
+        --end;
+    const auto next = [&](Kind kind) { return i < end && (*pieces)[i].kind == kind; };
+    const auto nextSeparator = [&] {
+        return next(Kind::ThousandsSeparator) || next(Kind::GroupingBlank);
+    };
+
     bool negative = false;
     if (next(Kind::Sign))
         negative = (*pieces)[i++].character == '-';
@@ -118,7 +165,7 @@ std::optional<WrittenDecimal> ReadWrittenDecimal(std::string_view text,
     // The integer part as groups between thousands separators: with more than one, the first
     // holds one to three digits and no leading zero, every other exactly three.
     std::vector<std::string> groups(1);
-    for (; next(Kind::Digit) || (next(Kind::ThousandsSeparator) && !groups.front().empty()); ++i) {
+    for (; next(Kind::Digit) || (nextSeparator() && !groups.front().empty()); ++i) {
         if ((*pieces)[i].kind == Kind::Digit)
             groups.back() += (*pieces)[i].character;
         else
@@ -157,9 +204,7 @@ std::optional<WrittenDecimal> ReadWrittenDecimal(std::string_view text,
         if (negativeExponent)
             writtenExponent = -writtenExponent;
     }
-    while (next(Kind::Blank) || next(Kind::TrailingSpace))
-        ++i;
-    if (i != pieces->size())
+    if (i != end)
         return std::nullopt;
 
     WrittenDecimal value;

@@ -2,7 +2,9 @@
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
+#include <QScrollBar>
 
+#include "ui/accessible_slider.h"
 #include "ui/accessible_text_box.h"
 
 namespace {
@@ -23,6 +25,12 @@ QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* 
     if (className == QLatin1String("QLineEdit") &&
         object->objectName() != QLatin1String("qt_spinbox_lineedit"))
         return new AccessibleTextBox(static_cast<QLineEdit*>(object));
+
+    // Orca 43 and 48 speak a scroll bar's value as value / (maximum - minimum) percent, so the
+    // turn slider's 1 to 100 read "100 101 percent" at turn 100: accessibility_test
+    // (turnSliderReadsAsItsOwnPercentage), desktop_SpokenFigures.
+    if (className == QLatin1String("QScrollBar"))
+        return new AccessibleSlider(static_cast<QScrollBar*>(object));
 
     // Announcements without a focus move: Qt 6.4 has no announcement event of its own (Qt 6.8's
     // QAccessibleAnnouncementEvent), and Orca 43 and 48 speak no new name of a control it tells

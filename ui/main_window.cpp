@@ -239,19 +239,22 @@ void cFlip::CalcStatClick()
         return;
     }
     const calc::FlipEntries entries = Entries();
+    if (!calc::IsPossibleDistanceRatio(entries.dRatio, UserNumberFormat())) {
+        RefuseRatio();
+        return;
+    }
     const auto result = state_.Calculate(entries, UserNumberFormat());
     if (!result) {
-        // No message exists for a ratio that cannot be used; show the player where it is.
-        dRatio->setFocus(Qt::OtherFocusReason);
-        dRatio->selectAll();
-        TellRefusal(kUnusableRatio);
-        ShowChartOutdated();
+        RefuseRatio();
         return;
     }
     ShowFigure(PercentBox, FromUtf8(result.value().percentBox));
     ShowFigure(TroopBox, FromUtf8(result.value().troopBox));
-    ShowFigure(nFlip, FromUtf8(result.value().nFlip));
-    nFlip->setAccessibleDescription(WithinTurns(1));
+    const int turns = ScrollValue->sliderPosition();
+    ShowFigure(nFlip,
+               FromUtf8(calc::CalculatedChanceText(
+                   state_.flipPercent, static_cast<std::int16_t>(turns), UserNumberFormat())));
+    nFlip->setAccessibleDescription(WithinTurns(turns));
     announcer_->Announce(
         QStringLiteral("%1 %2, %3 %4")
             .arg(Label23->text(), PercentBox->text(), Garrisonlist->text(), TroopBox->text()));
@@ -259,6 +262,16 @@ void cFlip::CalcStatClick()
     chartOutdated_ = false;
     cmdChart->setEnabled(true);
     UpdateChart();
+}
+
+// No message exists for a ratio that cannot be used; show the player where it is.
+// No message exists for a ratio that cannot be used; show the player where it is.
+void cFlip::RefuseRatio()
+{
+    dRatio->setFocus(Qt::OtherFocusReason);
+    dRatio->selectAll();
+    TellRefusal(kUnusableRatio);
+    ShowChartOutdated();
 }
 
 bool cFlip::ValidateInputs()

@@ -92,6 +92,7 @@ private:
 
     void ReturnKeyPress();
     [[nodiscard]] bool ValidateInputs();
+    void RefuseRatio();
     void ShowWarning(const QString& message);
     void TellRefusal(const QString& reason);
     void ShowCumulativeChance();

@@ -68,5 +68,29 @@ TEST(CumulativeChance, FailsWhereTheFigureLeavesTheReals)
     EXPECT_EQ(CumulativeChance(Currency{250000 * 10000LL}, 91).error(), ErrorKind::OutOfRange);
 }
 
+// Right after a calculation the box shows the chance for the slider's turn; at turn 1 that is
+// the per-turn risk as PercentBox shows it, where the real arithmetic may leave a last digit.
+TEST(CumulativeChance, CalculationShowsTheChanceForTheSlidersTurn)
+{
+    const NumberFormat comma{.decimalSeparator = ",", .thousandsSeparator = "."};
+    const struct {
+        std::int64_t percentCount;
+        std::int16_t turns;
+        const NumberFormat& format;
+        const char* shown;
+    } cases[] = {
+        {22115, 1, kPoint, "2.2115"}, {6731, 1, kPoint, "0.6731"},
+        {250000, 2, kPoint, "43.75"}, {20192, 50, kPoint, "63.9380626517176"},
+        {-14800, 1, comma, "-1,48"},  {0, 1, kPoint, "0"},
+        {0, 7, kPoint, "0"},          {250000 * 10000LL, 91, kPoint, "n/a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.percentCount << " at turn " << c.turns);
+        EXPECT_EQ(CalculatedChanceText(Currency{c.percentCount}, c.turns, c.format), c.shown);
+    }
+    // The slider's own figure at turn 1 is the real arithmetic's.
+    EXPECT_EQ(CumulativeChanceText(Currency{6731}, 1, kPoint), "0.673100000000004");
+}
+
 }  // namespace
 }  // namespace calc

@@ -78,10 +78,8 @@ TEST(EntryCheck, EachEntryHasBothMessagesAndInclusiveEnds)
         EXPECT_EQ(ProblemWith(entry, entry.highest), std::nullopt);
         EXPECT_EQ(ProblemWith(entry, entry.belowLowest), entry.rangeMessage);
         EXPECT_EQ(ProblemWith(entry, entry.aboveHighest), entry.rangeMessage);
-        for (const std::string typed : {"", "abc", " 12abc ", "n/a", "3000000000", "1.2.3",
-                                        "\xE2\x80\xAF"
-                                        "5",
-                                        "\"q\""}) {
+        for (const std::string typed :
+             {"", "abc", " 12abc ", "n/a", "3000000000", "1.2.3", "1\u0662", "\"q\""}) {
             EXPECT_EQ(ProblemWith(entry, typed),
                       entry.notIntegerPrefix + '"' + typed + '"' + kTail);
         }
@@ -177,13 +175,75 @@ TEST(EntryCheck, MisplacedThousandsSeparatorIsNotAnInteger)
         const NumberFormat& format;
     } cases[] = {
         {0, "0,26", kPoint}, {4, "1,5", kPoint}, {2, "1,2,000", kPoint}, {3, "80,0", kPoint},
-        {0, "0.26", kComma}, {4, "1.5", kComma}, {2, "1.2.3,4", kComma}, {3, "800.0\n", kComma},
+        {0, "0.26", kComma}, {4, "1.5", kComma}, {2, "1.2.3,4", kComma}, {3, " 800.0", kComma},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const Entry& entry = kEntries[c.entry];
         EXPECT_EQ(ProblemWith(entry, c.text, c.format),
                   entry.notIntegerPrefix + '"' + c.text + '"' + kTail);
+    }
+}
+
+// A character that shows as nothing, or as a space that cannot be told from a blank, is written
+// as its code in the warning, so that "\u200B5" is not seen refused as "5"; the rest of the
+// message, and every visible character of the entry, stay as they are.
+TEST(EntryCheck, WarningShowsTheCharactersThatShowAsNothing)
+{
+    const struct {
+        int entry;
+        const char* typed;
+        const char* quoted;
+        const NumberFormat& format;
+    } cases[] = {
+        {0, "\u200B5", "<U+200B>5", kPoint},
+        {1, "5\u2060", "5<U+2060>", kPoint},
+        {2, "\uFEFF1200", "<U+FEFF>1200", kPoint},
+        {3, "9\u200D00", "9<U+200D>00", kPoint},
+        {4, "1\u00AD0", "1<U+00AD>0", kPoint},
+        {0, "\u202E5", "<U+202E>5", kPoint},
+        {2, "1\u00A0000", "1<U+00A0>000", kPoint},
+        {2, "1\u2009000", "1<U+2009>000", kComma},
+        {4, "1\t2", "1<U+0009>2", kPoint},
+        {3, "800.0\n", "800.0<U+000A>", kComma},
+        {0, "\x7F", "<U+007F>", kPoint},
+        {0, "5\uFE0F", "5<U+FE0F>", kPoint},
+        {0, "\U000E0035", "<U+E0035>", kPoint},
+        {0, " 5 x", " 5 x", kPoint},
+        {0, "\u00E95", "\u00E95", kPoint},
+        {0, "<U+200B>5", "<U+200B>5", kPoint},
+        {0,
+         "\xFF"
+         "5",
+         "\xFF"
+         "5",
+         kPoint},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quoted);
+        const Entry& entry = kEntries[c.entry];
+        EXPECT_EQ(ProblemWith(entry, c.typed, c.format),
+                  entry.notIntegerPrefix + '"' + c.quoted + '"' + kTail);
+    }
+}
+
+// A ratio of two distances is never below zero; the calculation judges every other text.
+TEST(EntryCheck, NegativeDistanceRatioIsRefused)
+{
+    const struct {
+        const char* ratio;
+        const NumberFormat& format;
+        bool possible;
+    } cases[] = {
+        {"0.26", kPoint, true},    {"1", kPoint, true},     {"-0.26", kPoint, false},
+        {"-1e-9", kPoint, false},  {" -2 ", kPoint, false}, {"-0,26", kComma, false},
+        {"-1,000", kPoint, false}, {"-0", kPoint, true},    {"0", kPoint, true},
+        {"", kPoint, true},        {"n/a", kPoint, true},   {"-", kPoint, true},
+        {"-1e400", kPoint, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        EXPECT_EQ(IsPossibleDistanceRatio(c.ratio, c.format), c.possible);
     }
 }
 

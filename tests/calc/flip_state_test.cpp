@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/cumulative_chance.h"
 #include "calc/number_text.h"
 #include "worked_examples.h"
 
@@ -41,7 +42,8 @@ TEST(FlipStateCalculate, WorkedExamplesGiveTheirTexts)
             ASSERT_TRUE(result.ok());
             EXPECT_EQ(result.value().troopBox, Shown(example.results.troopBox, comma));
             EXPECT_EQ(result.value().percentBox, Shown(example.results.percentBox, comma));
-            EXPECT_EQ(result.value().nFlip, Shown(example.results.nFlip, comma));
+            EXPECT_EQ(CalculatedChanceText(state.flipPercent, 1, format),
+                      Shown(example.nFlipAfterCalculation, comma));
             EXPECT_EQ(CurrencyText(state.distanceDivisor, kPoint), example.distanceDivisor);
         }
     }

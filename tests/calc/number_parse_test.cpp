@@ -75,14 +75,15 @@ TEST_P(NumberParseTest, EveryParseAgreesOnTheEdgeCases)
 TEST_P(NumberParseTest, SyntaxAcceptsExactlyTheNumberForms)
 {
     const char* const numbers[] = {
-        "5",   "   -5   ", "+.5",  ".5",       "5.",       "-5.e3", "00",
-        "1E5", "1e+5",     "1e-5", "1,000.25", "1.5E+300", "0e0",
+        "5",   "   -5   ", "+.5",     ".5",      "5.",       "-5.e3",
+        "00",  "1E5",      "1e+5",    "1e-5",    "1,000.25", "1.5E+300",
+        "0e0", "\t5",      "\u00A05", "5\u00A0", "\u202F5",  "\u00A0\t 5 \t\u00A0",
     };
     const char* const nonNumbers[] = {
-        "",    "   ",     "+",       "-",       ".",     ",",       ",5",    "+,5",   "e5",
-        ".e5", "5e",      "5e+",     "5e-",     "1.2.3", "1.000,5", "1e5.5", "1e5e5", "1e,5",
-        "--5", "+-5",     "- 5",     "5-",      "(5)",   "$5",      "5%",    "0x1A",  "1 000",
-        "\t5", "\u00A05", "5\u00A0", "\u30005", "inf",   "nan",     "1_000",
+        "",    "   ",   "+",       "-",       ".",       ",",         "+,5",   "e5",      ".e5",
+        "5e",  "5e+",   "5e-",     "1.2.3",   "1.000,5", "1e5.5",     "1e5e5", "1e,5",    "--5",
+        "+-5", "- 5",   "5-",      "(5)",     "$5",      "5%",        "0x1A",  "\u30005", "inf",
+        "nan", "1_000", "\u200B5", "5\u200B", "\v5",     "- \u00A05",
     };
     for (const char* number : numbers) {
         SCOPED_TRACE(local(number));
@@ -241,8 +242,6 @@ TEST_P(NumberParseTest, ThousandsSeparatorStandsOnlyBetweenGroupsOfThree)
         {"12,34,567", kNotANumber, kNotANumber},
         {"0,260", kNotANumber, kNotANumber},
         {"00,260", kNotANumber, kNotANumber},
-        {"1,", kNotANumber, kNotANumber},
-        {"1,000,", kNotANumber, kNotANumber},
         {"1,,000", kNotANumber, kNotANumber},
         {"1,.5", kNotANumber, kNotANumber},
         {"1,e3", kNotANumber, kNotANumber},
@@ -255,6 +254,12 @@ TEST_P(NumberParseTest, ThousandsSeparatorStandsOnlyBetweenGroupsOfThree)
         EXPECT_EQ(Describe(ParseReal(text, format())), Describe(row.real));
         EXPECT_EQ(Describe(ParseInteger32(text, format())), Describe(row.integer32));
         EXPECT_EQ(IsNumericText(text, format()), row.real.ok());
+    }
+    // A separator at an edge is a slip, except where it is a space: there it is a blank.
+    const bool blankSeparator = format().thousandsSeparator == "\u202F";
+    for (const char* text : {"1,", "1,000,", ",5", ",1,000"}) {
+        SCOPED_TRACE(local(text));
+        EXPECT_EQ(IsNumericText(local(text), format()), blankSeparator);
     }
 }
 
@@ -279,8 +284,12 @@ TEST_P(NumberParseTest, DigitsOfEveryScriptReadAsTheirValues)
         {"\U0001D7CF\U0001D7D0", 12.0, 12},                        // mathematical bold
         {"\U0001E951\U0001E950", 10.0, 10},                        // Adlam
         {"\U00011F53", 3.0, 3},                                    // Kawi
-        {"1\u0662\u06F3", 123.0, 123},                             // mixed scripts
         {" \u0665e\u0662 ", 500.0, 500},                           // exponent digits too
+        {"1\u0662", kNotANumber, kNotANumber},                     // two scripts
+        {"\u0661\u06F2", kNotANumber, kNotANumber},                // two scripts of Arabic
+        {"\u0661.5", kNotANumber, kNotANumber},                    // a fraction in another
+        {"\u0665e2", kNotANumber, kNotANumber},                    // an exponent in another
+        {"\u0661,\u0662\u06600", kNotANumber, kNotANumber},        // a group in another
         {"\u0663\u0663\u0663\u0663\u0663", 33333.0, kOutOfRange},  // range as for ASCII digits
         {"\u00B2", kNotANumber, kNotANumber},                      // superscript two
         {"\u00BD", kNotANumber, kNotANumber},                      // one half
@@ -305,19 +314,22 @@ TEST_P(NumberParseTest, DigitsOfEveryScriptReadAsTheirValues)
     }
 }
 
-// A spreadsheet cell or a terminal line copies with a tab or line end after the figure.
-TEST_P(NumberParseTest, PastedNumberReadsWithoutTheTabOrLineEndAfterIt)
+// A spreadsheet cell or a terminal line copies with a tab or line end beside the figure, and a
+// formatted figure with no-break spaces; they are dropped on both sides alike.
+TEST_P(NumberParseTest, PastedNumberReadsWithoutTheBlanksAroundIt)
 {
     const struct {
         std::string text;
         Result<std::int32_t> integer32;
     } rows[] = {
-        {"800\n", 800},          {"800\t", 800},          {"800\r\n", 800},
-        {" 800 \n", 800},        {"800\n\n", 800},        {"800\t \n", 800},
-        {"1,000\n", 1000},       {"-2.5\t", -2},          {"1e3\r\n", 1000},
-        {"\u0663\n", 3},         {"\t800", kNotANumber},  {"\n800", kNotANumber},
-        {"8\n00", kNotANumber},  {"800\n5", kNotANumber}, {"\n", kNotANumber},
-        {" \t", kNotANumber},    {"800\v", kNotANumber},  {"800\f", kNotANumber},
+        {"800\n", 800},           {"800\t", 800},         {"800\r\n", 800},
+        {" 800 \n", 800},         {"800\n\n", 800},       {"800\t \n", 800},
+        {"1,000\n", 1000},        {"-2.5\t", -2},         {"1e3\r\n", 1000},
+        {"\u0663\n", 3},          {"\t800", 800},         {"\n800", 800},
+        {"\r\n800\t", 800},       {"\u00A0800", 800},     {"800\u00A0", 800},
+        {"\u202F800\u202F", 800}, {"\t-2.5", -2},         {"8\n00", kNotANumber},
+        {"800\n5", kNotANumber},  {"\n", kNotANumber},    {" \t\u00A0", kNotANumber},
+        {"800\v", kNotANumber},   {"\f800", kNotANumber}, {"-\t800", kNotANumber},
         {"0,26\n", kNotANumber},
     };
     for (const auto& row : rows) {
@@ -325,6 +337,42 @@ TEST_P(NumberParseTest, PastedNumberReadsWithoutTheTabOrLineEndAfterIt)
         SCOPED_TRACE("text \"" + text + "\"");
         EXPECT_EQ(Describe(ParseInteger32(text, format())), Describe(row.integer32));
         EXPECT_EQ(IsNumericText(text, format()), row.integer32.ok());
+    }
+}
+
+// Where the locale groups with a space of some kind, a keyboard types the plain one and a
+// spreadsheet pastes a no-break one; every one of the three groups, in the same places as any
+// other separator. Elsewhere a space inside a number is not a separator.
+TEST(NumberParseGroupingTest, SpaceOfAnyKindGroupsWhereTheLocaleGroupsWithASpace)
+{
+    const NumberFormat spaceFormats[] = {
+        {.decimalSeparator = ",", .thousandsSeparator = "\u202F"},
+        {.decimalSeparator = ",", .thousandsSeparator = "\u00A0"},
+        {.decimalSeparator = ",", .thousandsSeparator = " "},
+    };
+    const struct {
+        std::string text;
+        Result<double> real;
+    } rows[] = {
+        {"1 000", 1000.0},           {"1\u00A0000", 1000.0},
+        {"1\u202F000", 1000.0},      {"12 345\u00A0678,5", 12345678.5},
+        {" 1 000 ", 1000.0},         {"-1\u00A0000", -1000.0},
+        {"1 00", kNotANumber},       {"1  000", kNotANumber},
+        {"1 000 0", kNotANumber},    {"0 260", kNotANumber},
+        {"1\u2009000", kNotANumber},  // a thin space is no separator anywhere
+        {"1.000", kNotANumber},
+    };
+    for (const NumberFormat& format : spaceFormats) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE("text \"" + row.text + "\" grouped by \"" + format.thousandsSeparator +
+                         "\"");
+            EXPECT_EQ(Describe(ParseReal(row.text, format)), Describe(row.real));
+        }
+    }
+    const NumberFormat commaGroups{.decimalSeparator = ".", .thousandsSeparator = ","};
+    for (const char* spaced : {"1 000", "1\u00A0000", "1\u202F000"}) {
+        SCOPED_TRACE(spaced);
+        EXPECT_FALSE(IsNumericText(spaced, commaGroups));
     }
 }
 
@@ -349,8 +397,11 @@ TEST(NumberParseGroupingTest, MultiByteSeparatorMustBeWhole)
         IsNumericText("1\xE2\x80"
                       "000",
                       narrowSpace));
-    // A no-break space is another character.
-    EXPECT_FALSE(IsNumericText("1\u00A0000", narrowSpace));
+    // The first two bytes of U+00A0 are not a space.
+    EXPECT_FALSE(
+        IsNumericText("1\xC2"
+                      "000",
+                      narrowSpace));
 }
 
 std::string RandomDigits(std::mt19937_64& random, std::size_t count)

@@ -57,9 +57,8 @@ WorkedExample ExampleFrom(const json& item)
         .cultureCaption = picks.value("CityCulture", ""),
         .statusCaption = picks.value("CityStatus", ""),
         .distanceDivisor = item.at("distanceDivisor"),
-        .results = {.percentBox = results.at("PercentBox"),
-                    .troopBox = results.at("TroopBox"),
-                    .nFlip = results.at("nFlip")},
+        .results = {.percentBox = results.at("PercentBox"), .troopBox = results.at("TroopBox")},
+        .nFlipAfterCalculation = results.at("nFlip"),
     };
     example.culture = OptionIndex(kCultureCaptions, example.cultureCaption);
     example.status = OptionIndex(kStatusCaptions, example.statusCaption);

@@ -30,6 +30,8 @@ struct WorkedExample {
     std::string statusCaption;
     std::string distanceDivisor;
     calc::FlipResultTexts results;
+    // What nFlip shows right after the calculation, the slider at its first turn.
+    std::string nFlipAfterCalculation;
     std::vector<TurnChance> cumulative = {};
 };
 

@@ -112,7 +112,10 @@ class ChartTable(ChartTest):
         self.assertEqual({turn: four_decimals(text) for turn, text in self.slider_texts().items()}, listed[1])
         self.player.replace("Garrisoned Units", "3")
         self.player.click("Calculate")
-        self.player.wait_results("2.0192", RESULT_A[1])
+        self.program.wait_text("Flip Risk Percentage", "2.0192")
+        # The slider stayed at turn 10: the box shows the new figure for that turn, as the chart.
+        percent, garrison, chance = self.player.results()
+        self.assertEqual((percent, garrison, four_decimals(chance)), ("2.0192", RESULT_A[1], listed[2][10]))
         self.assertEqual({turn: four_decimals(text) for turn, text in self.slider_texts().items()}, listed[2])
         # The open chart followed the new calculation.
         desktop.wait_for(lambda: table.getColumnHeader(1).name == "3 units", what="the chart recalculated")

@@ -139,6 +139,23 @@ class Slider(KeyTest):
                 desktop.wait_for(lambda: turn.name == str(turns), what=f"Turn: {turns} (it shows {turn.name})")
                 self.assertEqual(scroll.queryValue().currentValue, turns)
 
+    def test_calculation_shows_the_chance_for_the_turn_shown(self):
+        """The label and the figure beside it agree from the start and through a recalculation
+        with the slider moved: worked example A at turn 100, then with three units."""
+        frame = self.program.find("Cumulative Flip Chance", "panel")
+        turn = self.program.find(role="label", within=frame, index=1)
+        self.assertEqual(turn.name, "1")
+        self.player.enter_city(*CITY_A)
+        self.player.click("Calculate")
+        self.player.wait_results(*RESULT_A)
+        self.tab_to("Turn", "scroll bar")
+        self.keys("End")
+        self.program.wait_text("Cumulative Flip Chance", "89.3149036220389")
+        self.player.replace("Garrisoned Units", "3")
+        self.player.click("Calculate")
+        self.program.wait_text("Flip Risk Percentage", "2.0192")
+        self.program.wait_text("Cumulative Flip Chance", "86.9953667468856")
+        self.assertEqual(turn.name, "100")
 
 class PanelFocus(KeyTest):
     def test_find_ratio_and_done_move_the_focus(self):

@@ -119,6 +119,57 @@ class PastedFigures(desktop.DesktopTest):
         player.click("Calculate")
         player.wait_results(*RESULT_A)
 
+    def test_negative_ratio_is_refused_as_zero_is(self):
+        player = Player(self, self.program)
+        # Taken, it turned the risk's sign: -2.2115 percent and "no flip risk" on the chart.
+        player.enter_city("3", "2", "1", 4, "1200", "800", "-0.26")
+        player.click("Calculate")
+        box = self.program.wait_focus("Distance Ratio", "text")
+        desktop.wait_for(lambda: selection_of(box) == "-0.26", what="the ratio selected")
+        self.assertEqual(player.results(), ("", "", ""))
+
+    def test_warning_shows_what_cannot_be_seen_in_the_figure(self):
+        player = Player(self, self.program)
+        player.enter_city("3", "2", "1", 4, "1200", "800", "0.26")
+        # A zero-width space copied from a web page before the 5.
+        self.desktop.copy("\u200b5")
+        self.program.click(player.box("Garrisoned Units"))
+        self.program.wait_focus("Garrisoned Units", "text")
+        self.desktop.key("ctrl+a", "ctrl+v")
+        self.program.wait_text("Garrisoned Units", "\u200b5")
+        player.click("Calculate")
+        self.assertEqual(
+            player.warning_text(player.warning()),
+            'Please re-enter the number of garrisoned units, "<U+200B>5" is not recognised as an integer.',
+        )
+
+
+class FrenchFigures(desktop.DesktopTest):
+    """French locale, whose thousands separator is U+202F: figures typed with a plain space, pasted
+    from a spreadsheet with no-break spaces, or with a tab before them."""
+
+    locale = "fr_FR.UTF-8"
+
+    def paste_into(self, player, box, text):
+        self.desktop.copy(text)
+        self.program.click(player.box(box))
+        self.program.wait_focus(box, "text")
+        self.desktop.key("ctrl+a", "ctrl+v")
+        self.program.wait_text(box, text)
+
+    def test_every_space_groups_and_blanks_go_on_both_sides(self):
+        player = Player(self, self.program)
+        player.enter_city("3", "2", "1", 4, "1 200", "800", "0,26")
+        self.assertEqual(self.program.text("Total AI Culture"), "1 200")
+        self.paste_into(player, "Your Total Culture", "\t800")
+        player.click("Calculate")
+        player.wait_results("2,2115", "13,5")
+        self.paste_into(player, "Total AI Culture", "1\u00a0200")
+        self.paste_into(player, "Resisting Foreigners", "\u00a01")
+        player.replace("Garrisoned Units", "3")
+        player.click("Calculate")
+        self.program.wait_text("Flip Risk Percentage", "2,0192")
+
 
 if __name__ == "__main__":
     unittest.main()

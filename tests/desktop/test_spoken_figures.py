@@ -150,6 +150,25 @@ class SpokenFigures(screen_reader.HearingTest, desktop.DesktopTest):
         self.program.wait_focus("Distance Ratio", "text")
         self.assertEqual(figure_after(said.replace("Distance Ratio is not", ""), "Distance Ratio"), "0", said)
 
+    def test_turn_slider_is_its_own_percentage(self):
+        """Orca figures a slider's percentage as value / (maximum - minimum): with the turns told
+        from 1 it said "101 percent" at turn 100. Orca 48 says it on arrival, 43 at where am I."""
+        for _ in range(20):
+            node = self.program.focused()
+            if node is not None and desktop.role_of(node) == "scroll bar":
+                break
+            self.desktop.key("Tab")
+            desktop.settle(0.05)
+        self.program.wait_focus("Turn", "scroll bar")
+        for key, turns in [("End", 100), ("Home", 1), ("Right", 2)]:
+            with self.subTest(turn=turns):
+                self.desktop.key(key)
+                self.program.find(str(turns), "label")
+                self.orca.said_since_last()
+                said = self.said_after(("KP_Enter",), [f"{turns} percent"], f"where am I at turn {turns}")
+                self.assertNotIn(f"{turns + 1} percent", said)
+                self.assertIn(str(turns), tokens(said), said)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "accessible_interface.h"
@@ -224,6 +225,33 @@ private slots:
         for (QLabel* figure : figures)
             QVERIFY2(AccessibleInterface(figure)->text(QAccessible::Name).isEmpty(),
                      qPrintable(figure->objectName()));
+    }
+
+    // Orca speaks the turn slider's value and then value ÷ (maximum − minimum) as a percentage;
+    // told from zero, turn n reads as n percent of the hundred, where from 1 it said 101 at 100.
+    void turnSliderReadsAsItsOwnPercentage()
+    {
+        auto* slider = player->Control<QScrollBar>("ScrollValue");
+        QAccessibleInterface* iface = AccessibleInterface(slider);
+        QCOMPARE(iface->role(), QAccessible::ScrollBar);
+        QAccessibleValueInterface* value = iface->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->minimumValue().toInt(), 0);
+        QCOMPARE(value->maximumValue().toInt(), 100);
+        QCOMPARE(value->minimumStepSize().toInt(), 1);
+        for (const int turn : {1, 2, 50, 99, 100}) {
+            slider->setValue(turn);
+            QCOMPARE(value->currentValue().toInt(), turn);
+            QCOMPARE(iface->text(QAccessible::Value), QString::number(turn));
+            const double span = value->maximumValue().toDouble() - value->minimumValue().toDouble();
+            QCOMPARE(static_cast<int>(value->currentValue().toDouble() / span * 100), turn);
+        }
+        // The slider keeps its own range whatever a reader writes.
+        value->setCurrentValue(0);
+        QCOMPARE(slider->value(), 1);
+        value->setCurrentValue(37);
+        QCOMPARE(slider->value(), 37);
+        QCOMPARE(player->Control<QLabel>("TurnNum")->text(), QStringLiteral("37"));
     }
 
     // Readers walk a window's children in order: "Close" first, then the texts top to bottom.

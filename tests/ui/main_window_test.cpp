@@ -58,7 +58,7 @@ private:
     {
         return {ExampleText(example.results.percentBox, decimalComma),
                 ExampleText(example.results.troopBox, decimalComma),
-                ExampleText(example.results.nFlip, decimalComma)};
+                ExampleText(example.nFlipAfterCalculation, decimalComma)};
     }
 
     // From the last turn listed down to the first, so that each is a change of the slider.
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(Control<QComboBox>("AItile")->itemText(12), QStringLiteral("12"));
         QVERIFY(!Control<QButtonGroup>("CityCulture")->checkedButton());
         QVERIFY(!Control<QButtonGroup>("CityStatus")->checkedButton());
-        QCOMPARE(Control<QLabel>("TurnNum")->text(), QStringLiteral("0"));
+        QCOMPARE(Control<QLabel>("TurnNum")->text(), QStringLiteral("1"));
         QCOMPARE(Control<QScrollBar>("ScrollValue")->value(), 1);
         QVERIFY(!Control("ratioForm")->isEnabled());
         for (const char* name :
@@ -164,7 +164,7 @@ private slots:
             {"Text8", {360, 3600, 735, 285}, ""},
             {"Frame2", {120, 4080, 4815, 1215}, "Cumulative Flip Chance"},
             {"Label24", {120, 360, 615, 375}, "Turn:"},
-            {"TurnNum", {720, 360, 495, 375}, "0"},
+            {"TurnNum", {720, 360, 495, 375}, "1"},
             {"nFlip", {1440, 360, 855, 375}, ""},
             {"ScrollValue", {120, 840, 4575, 255}, ""},
             {"ratioForm", {120, 5520, 4815, 3255}, ""},
@@ -406,7 +406,9 @@ private slots:
     {
         QTest::addColumn<QString>("ratio");
         // "0,26" is the help's figure typed with a decimal comma; it is no number here.
-        for (const char* ratio : {"", "n/a", "0", "1e-9", "5e11", "1e999", "0,26", "1,5"})
+        // A ratio of two distances is never negative; one below zero would turn the risk's sign.
+        for (const char* ratio :
+             {"", "n/a", "0", "1e-9", "5e11", "1e999", "0,26", "1,5", "-0.26", "-1e-9", "-0"})
             QTest::newRow(ratio) << QString::fromLatin1(ratio);
     }
 
@@ -431,40 +433,69 @@ private slots:
     void cumulativeChance_data()
     {
         QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("sliderTurn");      // where the slider stands at the calculation
+        QTest::addColumn<QString>("calculated");  // what nFlip then shows
         QTest::addColumn<QList<int>>("turns");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("25") << QStringList{"5", "0", "0", "1", "1", "0.01"}
+        QTest::newRow("25") << QStringList{"5", "0", "0", "1", "1", "0.01"} << 5 << "76.26953125"
                             << QList<int>{1, 2, 3, 4}
                             << QStringList{"25", "43.75", "57.8125", "68.359375"};
-        QTest::newRow("150") << QStringList{"30", "0", "0", "1", "1", "0.01"}
+        QTest::newRow("150") << QStringList{"30", "0", "0", "1", "1", "0.01"} << 1 << "150"
                              << QList<int>{2, 3, 4, 1}
                              << QStringList{"75", "112.5", "93.75", "150"};
-        QTest::newRow("300") << QStringList{"60", "0", "0", "1", "1", "0.01"} << QList<int>{2, 3}
-                             << QStringList{"-300", "900"};
-        QTest::newRow("12.3457") << QStringList{"1", "0", "0", "1", "1", "0.00405"}
-                                 << QList<int>{2, 1} << QStringList{"23.1672369151", "12.3457"};
-        QTest::newRow("beyond the reals") << QStringList{"100", "0", "0", "1", "1", "0.000001"}
-                                          << QList<int>{100, 1} << QStringList{"n/a", "5000000"};
+        QTest::newRow("300") << QStringList{"60", "0", "0", "1", "1", "0.01"} << 2 << "-300"
+                             << QList<int>{2, 3} << QStringList{"-300", "900"};
+        QTest::newRow("12.3457") << QStringList{"1", "0", "0", "1", "1", "0.00405"} << 1
+                                 << "12.3457" << QList<int>{2, 1}
+                                 << QStringList{"23.1672369151", "12.3457"};
+        QTest::newRow("beyond the reals")
+            << QStringList{"100", "0", "0", "1", "1", "0.000001"} << 100 << "n/a"
+            << QList<int>{100, 1} << QStringList{"n/a", "5000000"};
     }
 
     void cumulativeChance()
     {
         QFETCH(QStringList, entries);
+        QFETCH(int, sliderTurn);
+        QFETCH(QString, calculated);
         QFETCH(QList<int>, turns);
         QFETCH(QStringList, shown);
         auto* slider = Control<QScrollBar>("ScrollValue");
-        slider->setValue(5);
+        slider->setValue(sliderTurn);
         EnterCity(entries);
         QCOMPARE(Calculate(), std::nullopt);
-        // A calculation shows the per-turn figure whatever the slider says.
-        QCOMPARE(Box("nFlip")->text(), Box("PercentBox")->text());
-        QCOMPARE(Control<QLabel>("TurnNum")->text(), QStringLiteral("5"));
+        // A calculation shows the chance for the turn the label shows.
+        QCOMPARE(Control<QLabel>("TurnNum")->text(), QString::number(sliderTurn));
+        QCOMPARE(Box("nFlip")->text(), calculated);
         for (qsizetype i = 0; i < turns.size(); ++i) {
             slider->setValue(turns[i]);
             QCOMPARE(Control<QLabel>("TurnNum")->text(), QString::number(turns[i]));
             QCOMPARE(Box("nFlip")->text(), shown[i]);
             QCOMPARE(Box("nFlip")->cursorPosition(), 0);  // a long figure shows its lead
         }
+    }
+
+    // The turn the label shows and the figure beside it stay together through a recalculation:
+    // worked example A at turn 50, then with one unit more.
+    void calculationKeepsTheSlidersTurn()
+    {
+        EnterCity({"3", "2", "1", "1200", "800", "0.26"});
+        PickTiles(4);
+        auto* slider = Control<QScrollBar>("ScrollValue");
+        QCOMPARE(Control<QLabel>("TurnNum")->text(), QStringLiteral("1"));
+        QCOMPARE(Calculate(), std::nullopt);
+        QCOMPARE(Box("nFlip")->text(), QStringLiteral("2.2115"));
+        QCOMPARE(Box("nFlip")->accessibleDescription(), QStringLiteral("within 1 turn"));
+        slider->setValue(50);
+        QCOMPARE(Box("nFlip")->text(), QStringLiteral("67.311934321589"));
+        Type("Garrisons", "3");
+        QCOMPARE(Calculate(), std::nullopt);
+        QCOMPARE(Box("PercentBox")->text(), QStringLiteral("2.0192"));
+        QCOMPARE(Control<QLabel>("TurnNum")->text(), QStringLiteral("50"));
+        QCOMPARE(Box("nFlip")->text(), QStringLiteral("63.9380626517176"));
+        QCOMPARE(Box("nFlip")->accessibleDescription(), QStringLiteral("within 50 turns"));
+        slider->setValue(1);
+        QCOMPARE(Box("nFlip")->text(), QStringLiteral("2.0192"));
     }
 
     void sliderBeforeAnyCalculationAndWhileDragged()

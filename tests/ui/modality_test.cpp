@@ -282,7 +282,7 @@ private slots:
             QCOMPARE(tiles->lineEdit()->text(), QStringLiteral("# of Tiles"));
             QCOMPARE(slider->value(), 1);
             QCOMPARE(Text("tbxdistance"), QStringLiteral("0"));
-            QCOMPARE(player->Control<QLabel>("TurnNum")->text(), QStringLiteral("0"));
+            QCOMPARE(player->Control<QLabel>("TurnNum")->text(), QStringLiteral("1"));
             QVERIFY(!BannerShown());
         });
         QCOMPARE(texts(), before);

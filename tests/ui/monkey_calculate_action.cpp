@@ -2,7 +2,9 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
+#include "calc/cumulative_chance.h"
 #include "calc/entry_check.h"
 #include "monkey_shown.h"
 
@@ -20,10 +22,15 @@ CalculateAction::Due CalculateAction::Foretell() const
                    .dRatio = text("dRatio")};
     due.problem = calc::FindEntryProblem(due.entries, run_.model.state.aiTiles, run_.format);
     due.calculated = run_.model.state;
-    if (!due.problem) {
+    if (!due.problem && calc::IsPossibleDistanceRatio(due.entries.dRatio, run_.format)) {
         const auto texts = due.calculated.Calculate(due.entries, run_.format);
-        if (texts)
+        if (texts) {
             due.result = texts.value();
+            // The cumulative box shows the chance for the turn the slider stands at.
+            due.nFlip = calc::CalculatedChanceText(
+                due.calculated.flipPercent,
+                static_cast<std::int16_t>(run_.controls.slider->sliderPosition()), run_.format);
+        }
     }
     return due;
 }
@@ -70,7 +77,7 @@ void CalculateAction::ClickCalculate()
                       .arg(modals[0].className, Shown(modals[0].text)));
     if (due.result) {
         run_.model.state = due.calculated;
-        CheckResults(*due.result);
+        CheckResults(due);
         return;
     }
     CheckStopped();
@@ -114,10 +121,10 @@ void CalculateAction::CheckWarning(const std::string& problem)
                       .arg(Results().join(" / ")));
 }
 
-void CalculateAction::CheckResults(const calc::FlipResultTexts& due)
+void CalculateAction::CheckResults(const Due& due)
 {
     ++run_.tally.calculations;
-    const QStringList shown = {FromUtf8(due.percentBox), FromUtf8(due.troopBox),
+    const QStringList shown = {FromUtf8(due.result->percentBox), FromUtf8(due.result->troopBox),
                                FromUtf8(due.nFlip)};
     if (Results() != shown)
         run_.Fail(QStringLiteral("the results show %1, calc gives %2")

@@ -24,6 +24,7 @@ private:
         std::optional<std::string> problem;
         calc::FlipState calculated;
         std::optional<calc::FlipResultTexts> result;
+        std::string nFlip;
     };
 
     Due Foretell() const;
@@ -31,7 +32,7 @@ private:
     QString EntriesShown(const calc::FlipEntries& entries) const;
     QStringList Results() const;
     void CheckWarning(const std::string& problem);
-    void CheckResults(const calc::FlipResultTexts& due);
+    void CheckResults(const Due& due);
     void CheckStopped();
 
     MonkeyRun& run_;
