@@ -9,7 +9,8 @@ namespace calc {
 
 namespace {
 
-static_assert(std::ranges::is_sorted(kDecimalDigitZeros), "DigitValue searches the zeros");
+static_assert(std::is_sorted(std::begin(kDecimalDigitZeros), std::end(kDecimalDigitZeros)),
+              "DigitValue searches the zeros");
 
 struct CodePoint {
     char32_t value;

@@ -1,12 +1,12 @@
 #include "calc/number_parse.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <optional>
 #include <string>
 
 #include "calc/decimal_digits.h"
+#include "compat/charconv.h"
 
 namespace calc {
 
@@ -213,11 +213,11 @@ Result<double> NearestReal(const DecimalValue& value)
     ascii += 'e';
     char exponentText[24];
     const auto exponentEnd =
-        std::to_chars(std::begin(exponentText), std::end(exponentText), point).ptr;
+        compat::to_chars(std::begin(exponentText), std::end(exponentText), point).ptr;
     ascii.append(exponentText, exponentEnd);
 
     double real = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), real);
+    const auto [end, error] = compat::from_chars(ascii.data(), ascii.data() + ascii.size(), real);
     // Out of range covers underflow as well; only a magnitude past the largest real is an error.
     if (error == std::errc::result_out_of_range)
         return point > 0 ? Result<double>(ErrorKind::OutOfRange) : Result<double>(zero);

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "compat/charconv.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ struct Snapshot {
 std::string NumberText(double x)
 {
     char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+    const auto end = compat::to_chars(buffer, buffer + sizeof buffer, x).ptr;
     return std::string(buffer, end);
 }
 
