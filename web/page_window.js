@@ -1,0 +1,35 @@
+"use strict";
+// What the page's windows share: a window is a <dialog>, shown beside the main window where the
+// page has room for both, else over it; its title bar's close button and Escape hide it.
+
+// Between the main window and one beside it, in CSS pixels.
+const kGap = 8;
+
+function PlaceBeside(dialog, owner) {
+  const frame = owner.getBoundingClientRect();
+  const width = dialog.offsetWidth;
+  const right = frame.right + kGap;
+  if (right + width <= document.documentElement.clientWidth) {
+    dialog.style.left = `${right + window.scrollX}px`;
+    dialog.style.top = `${frame.top + window.scrollY}px`;
+  } else {
+    dialog.style.left = `${Math.max(0, (document.documentElement.clientWidth - width) / 2)}px`;
+    dialog.style.top = `${frame.top + window.scrollY + kGap}px`;
+  }
+}
+
+// Shows a modeless window beside the owner; a window already on the page stays where it is.
+function ShowModeless(dialog, owner) {
+  if (!dialog.open) {
+    dialog.show();
+    PlaceBeside(dialog, owner);
+  }
+}
+
+// Shows a window without taking the focus from where the player types.
+function ShowWithoutFocus(dialog) {
+  const focused = document.activeElement;
+  dialog.show();
+  if (focused)
+    focused.focus();
+}
