@@ -124,10 +124,13 @@ class PageTest(unittest.TestCase):
     def keys(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
 
+    def chord(self, modifier, key):
+        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+
     def replace(self, name, text):
         """Clicks into a box, selects what it holds and types the text over it."""
         self.click(name)
-        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL).perform()
+        self.chord(Keys.CONTROL, "a")
         self.keys(text if text else Keys.DELETE)
 
     def pick_tiles(self, tiles):
