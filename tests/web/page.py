@@ -77,6 +77,10 @@ def start_chromium(languages, width, height):
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
     options.add_experimental_option("prefs", {"intl.accept_languages": languages})
+    # A desktop window is never narrower than 500 pixels: a phone's screen is emulated.
+    if width < 500:
+        options.add_experimental_option("mobileEmulation", {"deviceMetrics": {
+            "width": width, "height": height, "pixelRatio": 3.0, "touch": True}})
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     return driver, profile
 
