@@ -33,3 +33,12 @@ function ShowWithoutFocus(dialog) {
   if (focused)
     focused.focus();
 }
+
+// Shows a modal window with the focus on target; closed in any way, it gives the focus back to
+// where it was.
+function ShowModalReturningFocus(dialog, target) {
+  const returnTo = document.activeElement;
+  dialog.addEventListener("close", () => returnTo && returnTo.focus(), { once: true });
+  dialog.showModal();
+  target.focus();
+}

@@ -3,25 +3,15 @@
 class SampleWindow {
   constructor(dialog) {
     this.dialog = dialog;
-    this.returnFocus = null;
-    dialog.querySelector("[data-name=Command1]")
-      .addEventListener("click", () => this.Command1Click());
-    dialog.addEventListener("close", () => this.Closed());
+    this.command1 = dialog.querySelector("[data-name=Command1]");
+    this.command1.addEventListener("click", () => this.Command1Click());
   }
 
   Show() {
-    this.returnFocus = document.activeElement;
-    this.dialog.showModal();
-    this.dialog.querySelector("[data-name=Command1]").focus();
+    ShowModalReturningFocus(this.dialog, this.command1);
   }
 
   Command1Click() {
     this.dialog.close();
-  }
-
-  Closed() {
-    if (this.returnFocus)
-      this.returnFocus.focus();
-    this.returnFocus = null;
   }
 }

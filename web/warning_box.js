@@ -5,25 +5,16 @@ class WarningBox {
   constructor(dialog) {
     this.dialog = dialog;
     this.message = dialog.querySelector(".message");
-    this.returnFocus = null;
-    dialog.querySelector("button").addEventListener("click", () => this.OKClick());
-    dialog.addEventListener("close", () => this.Closed());
+    this.ok = dialog.querySelector("#WarningBoxOK");
+    this.ok.addEventListener("click", () => this.OKClick());
   }
 
   Warn(message) {
     this.message.textContent = message;
-    this.returnFocus = document.activeElement;
-    this.dialog.showModal();
-    this.dialog.querySelector("button").focus();
+    ShowModalReturningFocus(this.dialog, this.ok);
   }
 
   OKClick() {
     this.dialog.close();
-  }
-
-  Closed() {
-    if (this.returnFocus)
-      this.returnFocus.focus();
-    this.returnFocus = null;
   }
 }
