@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "design/version.h"
+#include "design/window_title.h"
 
 namespace design {
 namespace {
@@ -392,7 +392,7 @@ std::string_view AccessibleName(const Control& control)
 
 std::string WindowTitle()
 {
-    return std::string("Tarvosk II - Quennith v") + kVersion;
+    return kWindowTitle;
 }
 
 }  // namespace design

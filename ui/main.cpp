@@ -6,6 +6,7 @@
 #include <csignal>
 #include <optional>
 
+#include "ui/accessibility.h"
 #include "ui/display_required.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&qtTexts);
 
     PreloadStylePictures();
+    InstallAccessibleInterfaces();
 
     cFlip window;
     window.show();

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "design/version.h"
+#include "design/window_title.h"
 
 namespace {
 

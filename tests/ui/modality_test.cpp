@@ -19,7 +19,6 @@
 #include "main_window_fixture.h"
 #include "player.h"
 #include "ui/banner_window.h"
-#include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/sample_window.h"
@@ -141,7 +140,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QApplication::setFont(DialogFont());
+        MainWindowFixture::initTestCase();
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Recursive call")));
     }
 
@@ -228,6 +227,21 @@ private slots:
 
         // Once exec() has returned, View Sample opens the sample again.
         WhileModalShown("Command3", [](QWidget* sample) { QVERIFY(sample->isVisible()); });
+    }
+
+    // A warning that cannot be shown over the sample is not lost: the reason goes to screen
+    // readers, and no second modal window opens. The handlers are guarded against this, so it is
+    // run by calling the handler itself.
+    void aWarningRefusedBehindTheSampleIsStillTold()
+    {
+        player->Click("cmdDistance");
+        WhileModalShown("Command3", [this](QWidget* sample) {
+            QVERIFY(QMetaObject::invokeMethod(window, "CalcStatClick"));
+            QCOMPARE(VisibleModals(), QList<QWidget*>{sample});
+            QVERIFY(window->findChild<QWidget*>(QStringLiteral("Announcer"))
+                        ->accessibleName()
+                        .startsWith(QLatin1String("Please re-enter")));
+        });
     }
 
     void accessibilityWritesBehindModalWindowsChangeNothing_data()
