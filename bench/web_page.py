@@ -59,8 +59,18 @@ def main():
     print("file\tbytes\tgzip -9")
     for name, raw, packed in rows:
         print(f"{name}\t{raw}\t{packed}")
-    for label, chosen in (("all", rows), ("at start", [r for r in rows if r[0] not in lazy])):
-        print(f"{label}\t{sum(r[1] for r in chosen)}\t{sum(r[2] for r in chosen)}")
+    kinds = (
+        ("core", lambda name: name == "tarvosk_core.js"),
+        ("HTML, CSS, scripts", lambda name: name.endswith((".html", ".css", ".js"))
+         and name != "tarvosk_core.js"),
+        ("pictures at start", lambda name: name.endswith((".png", ".jpg")) and name not in lazy),
+        ("pictures when shown", lambda name: name in lazy),
+        ("at start", lambda name: name not in lazy),
+        ("all", lambda name: True),
+    )
+    for label, chosen in kinds:
+        picked = [row for row in rows if chosen(row[0])]
+        print(f"{label}\t{sum(r[1] for r in picked)}\t{sum(r[2] for r in picked)}")
     plain = sizes(plain_dir)
     print(f"plain page\t{plain[0][1]}\t{plain[0][2]}")
 
