@@ -8,10 +8,10 @@ class BannerWindow {
     dialog.querySelector(".close").addEventListener("click", () => this.CloseClick());
   }
 
-  Show() {
+  ShowBeside(owner) {
     if (this.dialog.open)
       return;
-    ShowWithoutFocus(this.dialog);
+    ShowBesideWithoutFocus(this.dialog, owner);
     this.announcer.Announce(this.dialog.querySelector(".caption").textContent);
   }
 

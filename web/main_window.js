@@ -236,6 +236,6 @@ class MainWindow {
   Text8Change() {
     if (this.c("Text8").value !== kBannerWord)
       return;
-    this.bannerWindow.Show();
+    this.bannerWindow.ShowBeside(this.element);
   }
 }

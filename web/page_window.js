@@ -5,16 +5,19 @@
 // Between the main window and one beside it, in CSS pixels.
 const kGap = 8;
 
+// Beside the owner where the page has room, else over it; in view, level with the owner's top or
+// the top of what the page shows, whichever is lower.
 function PlaceBeside(dialog, owner) {
   const frame = owner.getBoundingClientRect();
   const width = dialog.offsetWidth;
   const right = frame.right + kGap;
+  const top = Math.max(frame.top, kGap) + window.scrollY;
   if (right + width <= document.documentElement.clientWidth) {
     dialog.style.left = `${right + window.scrollX}px`;
-    dialog.style.top = `${frame.top + window.scrollY}px`;
+    dialog.style.top = `${top}px`;
   } else {
     dialog.style.left = `${Math.max(0, (document.documentElement.clientWidth - width) / 2)}px`;
-    dialog.style.top = `${frame.top + window.scrollY + kGap}px`;
+    dialog.style.top = `${top + kGap}px`;
   }
 }
 
@@ -26,10 +29,11 @@ function ShowModeless(dialog, owner) {
   }
 }
 
-// Shows a window without taking the focus from where the player types.
-function ShowWithoutFocus(dialog) {
+// Shows a window beside the owner without taking the focus from where the player types.
+function ShowBesideWithoutFocus(dialog, owner) {
   const focused = document.activeElement;
   dialog.show();
+  PlaceBeside(dialog, owner);
   if (focused)
     focused.focus();
 }
