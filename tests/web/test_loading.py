@@ -4,6 +4,8 @@ it works the same everywhere and asks for nothing outside its folder."""
 import os
 import unittest
 
+from selenium.webdriver.common.by import By
+
 from page import PAGE_DIR, PageTest, RecordingHandler, example
 
 
@@ -20,7 +22,34 @@ class LoadingTest(PageTest):
         self.assertEqual(self.text("TroopBox"), case["results"]["TroopBox"])
 
 
+# (control, left and top in twips inside the window's client area, width, height): the
+# desktop window's places, frames' offsets added.
+PLACES = [
+    ("Normal", 2400, 120, 1335, 285),
+    ("AItile", 2400, 840, 1335, 315),
+    ("cmdDistance", 3960, 2280, 975, 255),
+    ("CalcStat", 240, 3120, 1095, 375),
+    ("PercentBox", 4080, 3120, 855, 405),
+    ("nFlip", 120 + 1440, 4080 + 360, 855, 375),
+    ("ScrollValue", 120 + 120, 4080 + 840, 4575, 255),
+    ("Command3", 120 + 3120, 5520 + 2040, 1335, 375),
+]
+
+
 class Served(LoadingTest):
+    def test_the_controls_stand_at_the_desktop_windows_places_scaled(self):
+        self.click("cmdDistance")
+        client = self.driver.find_element(By.CSS_SELECTOR, "#cFlip .client").rect
+        scale = client["width"] / 342
+        self.assertGreaterEqual(scale, 1.0)
+        for name, left, top, width, height in PLACES:
+            with self.subTest(control=name):
+                box = self.find(name).rect
+                # A frame's one-pixel border shifts what it holds by that pixel.
+                for got, twips in ((box["x"] - client["x"], left), (box["y"] - client["y"], top),
+                                   (box["width"], width), (box["height"], height)):
+                    self.assertAlmostEqual(got / scale, twips / 15, delta=1.5)
+
     def test_served_it_asks_only_for_its_own_files(self):
         self.calculates_example_a()
         self.click("cmdDistance")
