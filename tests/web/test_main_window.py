@@ -79,6 +79,17 @@ class MainWindow(PageTest):
                 self.wait_focus("Resister")
                 self.assertEqual(self.text("Resister"), "many")
 
+    def test_return_presses_the_focused_button_and_runs_calculate_elsewhere(self):
+        self.find("cmdDistance").send_keys(Keys.ENTER)
+        self.assertFalse(self.dialog_open("WarningBox"))
+        self.assertEqual(self.focused(), "tbxnwseAI")
+        for name in ("tbxnwseAI", "CityStatus_0", "ScrollValue", "AItile"):
+            with self.subTest(focus=name):
+                self.find(name).send_keys(Keys.ENTER)
+                self.assertTrue(self.dialog_open("WarningBox"))
+                self.keys(Keys.ESCAPE)
+                self.assertEqual(self.focused(), name)
+
     def test_a_ratio_that_cannot_be_used_selects_the_ratio_and_says_so(self):
         for ratio in ("0", "", "5e11"):
             with self.subTest(ratio=ratio):
