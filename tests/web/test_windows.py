@@ -116,6 +116,12 @@ class Windows(PageTest):
         self.assertEqual(self.ax("#grdChance")["name"], "Flip chance by turn")
         self.assertEqual(self.ax("#grdChance thead th:nth-child(2)")["role"], "columnheader")
         self.assertEqual(self.ax("#grdChance tbody th")["role"], "rowheader")
+        # From the window's close button the keys reach the table, to scroll what overflows.
+        self.click("cmdChart")
+        self.keys(Keys.TAB)
+        self.assertEqual(self.driver.execute_script("return document.activeElement.className"),
+                         "table-scroll")
+        self.assertEqual(self.ax(".table-scroll")["name"], "Flip chance by turn")
         self.assertIn("2 units: the chance passes 50% at turn 31",
                       self.ax("#picChart")["description"])
 
