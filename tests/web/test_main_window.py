@@ -142,9 +142,15 @@ class KeypadInGerman(PageTest):
     languages = "de-DE,de"
 
     def test_the_keypad_decimal_key_types_the_comma(self):
-        self.click("dRatio")
-        self.keys("0", Keys.DECIMAL, "26")
-        self.assertEqual(self.text("dRatio"), "0,26")
+        # The keypad's key, and the Arabic decimal separator that Arabic layouts put there.
+        for key in (Keys.DECIMAL, "\u066B"):
+            with self.subTest(key=repr(key)):
+                self.replace("dRatio", "0")
+                self.keys(key, "26")
+                self.assertEqual(self.text("dRatio"), "0,26")
+        # The point and comma keys of the main keyboard type what they show.
+        self.replace("Normal", "1.5")
+        self.assertEqual(self.text("Normal"), "1.5")
         self.click("PercentBox")
         self.keys(Keys.DECIMAL)
         self.assertEqual(self.text("PercentBox"), "")
