@@ -5,9 +5,6 @@
 const kBannerWord = "Tarvosk";
 // "Calculate" has no warning for a ratio it cannot use; a screen reader is told why nothing came.
 const kUnusableRatio = "Distance Ratio is not a usable number";
-// The desktop window's client area, in pixels, with the distance panel out of view and in view.
-const kShortHeight = 358;
-const kTallHeight = 590;
 
 // A figure that has not changed is left alone, so that a screen reader hears of no change.
 function ShowFigure(box, text) {
@@ -33,6 +30,12 @@ class MainWindow {
 
     const placed = PlaceControls(core.MainWindowRows(), element.querySelector(".client"));
     this.controls = placed.controls;
+    // The client area's size in the description's twips, 15 to the desktop's pixel.
+    this.shortHeight = core.kShortClientHeight / 15;
+    this.tallHeight = core.kTallClientHeight / 15;
+    document.documentElement.style.setProperty("--client-width", core.kClientWidth / 15);
+    document.documentElement.style.setProperty("--tall-height", this.tallHeight);
+    element.style.setProperty("--client-height", this.shortHeight);
     document.title = core.WindowTitle();
     element.querySelector(".caption").textContent = core.WindowTitle();
 
@@ -169,12 +172,12 @@ class MainWindow {
 
   cmdDistanceClick() {
     this.c("ratioForm").disabled = false;
-    this.element.style.setProperty("--client-height", kTallHeight);
+    this.element.style.setProperty("--client-height", this.tallHeight);
     this.c("tbxnwseAI").focus();
   }
 
   CancelItClick() {
-    this.element.style.setProperty("--client-height", kShortHeight);
+    this.element.style.setProperty("--client-height", this.shortHeight);
     // Before the panel is disabled, or the focus would fall out of the window.
     this.c("cmdDistance").focus();
     this.c("ratioForm").disabled = true;

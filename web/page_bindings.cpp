@@ -40,6 +40,9 @@ EMSCRIPTEN_BINDINGS(tarvosk_page)
         .field("rows", &web::ControlRow::rows);
 
     function("MainWindowRows", &web::MainWindowRows);
+    constant("kClientWidth", design::kClientWidth);
+    constant("kShortClientHeight", design::kShortClientHeight);
+    constant("kTallClientHeight", design::kTallClientHeight);
     function("WindowTitle", &design::WindowTitle);
 
     value_object<calc::FlipEntries>("FlipEntries")
