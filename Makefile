@@ -2,7 +2,7 @@
 # are CMake's presets (CMakePresets.json); BUILD moves the tree elsewhere.
 BUILD ?= build
 
-.PHONY: setup configure program build run display check test bench package
+.PHONY: setup configure program build run display check test bench package web
 
 setup:
 	@tools/setup.sh
@@ -46,3 +46,9 @@ bench: build
 # cpack on its own: the package target would build the tests and benchmarks first.
 package: program
 	cpack -G DEB --config $(BUILD)/CPackConfig.cmake -B $(BUILD)
+
+# The calculator as a page in $(BUILD)/web: open $(BUILD)/web/index.html in a browser, from disk or
+# from any static server.
+web: setup
+	cmake --preset web -DTARVOSK_PAGE_DIR=$(abspath $(BUILD))/web
+	cmake --build --preset web

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/portable_pow.h"
+
 namespace calc {
 
 namespace {
@@ -71,7 +73,7 @@ Result<double> RealPower(double base, double exponent)
     // 0 raised to a negative power is a pole, not an overflow.
     if (base == 0 && exponent < 0)
         return ErrorKind::DivisionByZero;
-    return Checked(std::pow(base, exponent), base, exponent);
+    return Checked(PortablePow(base, exponent), base, exponent);
 }
 
 Result<double> RealSquareRoot(double x)

@@ -1,9 +1,10 @@
 #include "calc/currency.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <iterator>
+
+#include "compat/charconv.h"
 
 namespace calc {
 
@@ -52,10 +53,10 @@ double CurrencyToReal(Currency c)
     if (c.count >= -kExactInReals && c.count <= kExactInReals)
         return static_cast<double>(c.count) / static_cast<double>(kCountsPerUnit);
     char text[32];
-    char* end = std::to_chars(std::begin(text), std::end(text) - 3, c.count).ptr;
+    char* end = compat::to_chars(std::begin(text), std::end(text) - 3, c.count).ptr;
     end = std::copy_n("e-4", 3, end);
     double real = 0;
-    std::from_chars(text, end, real);
+    compat::from_chars(text, end, real);
     return real;
 }
 

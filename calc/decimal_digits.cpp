@@ -10,7 +10,8 @@ namespace calc {
 
 namespace {
 
-static_assert(std::ranges::is_sorted(kDecimalDigitZeros), "DigitOf searches the zeros");
+static_assert(std::is_sorted(std::begin(kDecimalDigitZeros), std::end(kDecimalDigitZeros)),
+              "DigitOf searches the zeros");
 
 std::optional<DecimalDigit> DigitOf(char32_t c)
 {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <limits>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "calc/decimal_digits.h"
+#include "compat/charconv.h"
 
 namespace calc {
 
@@ -109,7 +109,7 @@ public:
         const std::string_view thousands = format.thousandsSeparator;
         if (thousands.empty() || thousands == format.decimalSeparator)
             return;
-        if (std::ranges::find(kSpaces, thousands) == std::end(kSpaces)) {
+        if (std::find(std::begin(kSpaces), std::end(kSpaces), thousands) == std::end(kSpaces)) {
             forms_[count_++] = thousands;
             return;
         }
@@ -121,8 +121,9 @@ public:
 
     bool StandsAtFront(std::string_view rest) const
     {
-        return std::ranges::any_of(Forms(),
-                                   [&](std::string_view form) { return rest.starts_with(form); });
+        const auto forms = Forms();
+        return std::any_of(forms.begin(), forms.end(),
+                           [&](std::string_view form) { return rest.starts_with(form); });
     }
 
     // Removes a separator from the front of rest if one is there.
@@ -289,11 +290,11 @@ Result<double> NearestReal(const DecimalValue& value)
     ascii += 'e';
     char exponentText[24];
     const auto exponentEnd =
-        std::to_chars(std::begin(exponentText), std::end(exponentText), point).ptr;
+        compat::to_chars(std::begin(exponentText), std::end(exponentText), point).ptr;
     ascii.append(exponentText, exponentEnd);
 
     double real = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), real);
+    const auto [end, error] = compat::from_chars(ascii.data(), ascii.data() + ascii.size(), real);
     // Out of range covers underflow as well; only a magnitude past the largest real is an error.
     if (error == std::errc::result_out_of_range)
         return point > 0 ? Result<double>(ErrorKind::OutOfRange) : Result<double>(zero);

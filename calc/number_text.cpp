@@ -1,9 +1,10 @@
 #include "calc/number_text.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string_view>
+
+#include "compat/charconv.h"
 
 namespace calc {
 
@@ -13,7 +14,7 @@ template <class Integer>
 std::string DecimalDigits(Integer n)
 {
     std::array<char, 24> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), n).ptr;
+    const auto end = compat::to_chars(buffer.data(), buffer.data() + buffer.size(), n).ptr;
     return std::string(buffer.data(), end);
 }
 
@@ -34,8 +35,8 @@ struct SignificantDigits {
 SignificantDigits RoundedToSignificantDigits(double x, int count)
 {
     std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                   std::chars_format::scientific, count - 1)
+    const auto end = compat::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                      std::chars_format::scientific, count - 1)
                          .ptr;
     std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
 
@@ -51,8 +52,8 @@ SignificantDigits RoundedToSignificantDigits(double x, int count)
     std::string_view exponentText = scientific.substr(e + 1);
     const bool negativeExponent = exponentText.starts_with('-');
     exponentText.remove_prefix(1);
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(),
-                    rounded.exponent);
+    compat::from_chars(exponentText.data(), exponentText.data() + exponentText.size(),
+                       rounded.exponent);
     if (negativeExponent)
         rounded.exponent = -rounded.exponent;
     return rounded;
@@ -119,8 +120,8 @@ std::string NearestFixed(double x, int decimals)
 {
     // Room for the 309 whole digits of the largest real, sign, point and the decimals.
     std::array<char, 330> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
-                                   std::chars_format::fixed, decimals)
+    const auto end = compat::to_chars(buffer.data(), buffer.data() + buffer.size(), x,
+                                      std::chars_format::fixed, decimals)
                          .ptr;
     std::string_view fixed(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     // A negative that rounds to zero shows no sign.

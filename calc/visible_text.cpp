@@ -24,7 +24,12 @@ constexpr CodeRange kUnseen[] = {
     {0xFFA0, 0xFFA0}, {0xFFF9, 0xFFFB}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 };
 
-static_assert(std::ranges::is_sorted(kUnseen, {}, &CodeRange::first), "IsUnseen searches them");
+// Not std::ranges::is_sorted: emscripten's libc++ 13 has no ranges algorithms.
+static_assert(std::is_sorted(std::begin(kUnseen), std::end(kUnseen),
+                             [](const CodeRange& a, const CodeRange& b) {
+                                 return a.first < b.first;
+                             }),
+              "IsUnseen searches them");
 
 bool IsUnseen(char32_t c)
 {

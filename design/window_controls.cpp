@@ -375,7 +375,10 @@ std::span<const Control> MainWindowControls()
 
 const Control* FindControl(std::string_view name)
 {
-    const auto found = std::ranges::find(kControls, name, &Control::name);
+    // Not std::ranges::find: emscripten's libc++ 13 has no ranges algorithms.
+    const auto found =
+        std::find_if(std::begin(kControls), std::end(kControls),
+                     [name](const Control& control) { return control.name == name; });
     return found == std::end(kControls) ? nullptr : &*found;
 }
 

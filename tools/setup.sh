@@ -58,6 +58,13 @@ packages=(
   qt6-wayland
   qt6-translations-l10n
   fonts-dejavu-core
+  # The browser page: the core in WebAssembly, the banner's still figure cut from its GIF, and
+  # the page's tests in a real Chromium driven through Selenium
+  emscripten
+  python3-pil
+  chromium
+  chromium-driver
+  python3-selenium
 )
 
 # One query for all: this runs before every build and must stay quick.

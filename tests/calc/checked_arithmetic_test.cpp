@@ -102,7 +102,7 @@ TEST(CheckedArithmeticTest, RealStepsReportOverflowDivisionByZeroAndInvalidOpera
         {"RealPower", RealPower, -2, 3, -8.0},
         {"RealPower", RealPower, -0.5, 2, 0.25},
         {"RealPower", RealPower, 2, -1, 0.5},
-        {"RealPower", RealPower, 0.95, 100, std::pow(0.95, 100)},
+        {"RealPower", RealPower, 0.95, 100, 0.0059205292203339975},
         {"RealPower", RealPower, -2, 0.5, kInvalid},
         {"RealPower", RealPower, -8, 1.0 / 3, kInvalid},
         {"RealPower", RealPower, 1, NAN, kInvalid},

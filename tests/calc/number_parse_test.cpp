@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -11,6 +9,8 @@
 #include <string>
 
 #include "calc/number_text.h"
+#include "compat/bit.h"
+#include "compat/charconv.h"
 #include "number_test_support.h"
 
 namespace calc {
@@ -428,7 +428,7 @@ std::string Grouped(const std::string& digits, const std::string& separator)
 double ReadCText(const std::string& text)
 {
     double real = 0;
-    std::from_chars(text.data(), text.data() + text.size(), real);
+    compat::from_chars(text.data(), text.data() + text.size(), real);
     return real;
 }
 
@@ -462,7 +462,7 @@ TEST(NumberRoundTripProperty, ParseRealAndRealTextMatchAnIndependentReading)
     // Random reals of every magnitude: the text read back lies within half a unit of its
     // fifteenth significant digit.
     for (int i = 0; i < 20000; ++i) {
-        const double x = std::bit_cast<double>(random());
+        const double x = compat::bit_cast<double>(random());
         if (!std::isfinite(x) || x == 0)
             continue;
         const std::string text =

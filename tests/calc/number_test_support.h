@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <charconv>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -11,6 +10,7 @@
 #include "calc/currency.h"
 #include "calc/number_format.h"
 #include "calc/result.h"
+#include "compat/charconv.h"
 
 namespace calc::test_support {
 
@@ -20,7 +20,7 @@ template <class Value>
 std::string DescribeValue(Value value)
 {
     std::array<char, 32> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    const auto end = compat::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
     return std::string(buffer.data(), end);
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "calc/number_parse.h"
+#include "compat/charconv.h"
 #include "number_test_support.h"
 
 namespace calc {
@@ -166,7 +166,8 @@ TEST(FixedTwoTextTest, HugeRealsKeepEveryWholeDigit)
         ASSERT_TRUE(text.ends_with(".00"));
         const std::string_view whole(text.data(), text.size() - 3);
         double back = 0;
-        const auto [end, error] = std::from_chars(whole.data(), whole.data() + whole.size(), back);
+        const auto [end, error] =
+            compat::from_chars(whole.data(), whole.data() + whole.size(), back);
         EXPECT_EQ(error, std::errc{});
         EXPECT_EQ(end, whole.data() + whole.size());
         EXPECT_EQ(back, x);
@@ -219,8 +220,11 @@ protected:
     void SetUp() override
     {
         saved_ = std::setlocale(LC_ALL, nullptr);
-        if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-            GTEST_SKIP() << "locale de_DE.UTF-8 is not installed";
+        // The POSIX name, then the one Windows' C library knows.
+        for (const char* name : {"de_DE.UTF-8", "German_Germany.1252"})
+            if (std::setlocale(LC_ALL, name))
+                return;
+        GTEST_SKIP() << "no German locale is installed";
     }
     void TearDown() override { std::setlocale(LC_ALL, saved_.c_str()); }
 

@@ -42,7 +42,7 @@ TEST(WindowControls, TabPositionsCountFromOneWithoutGapOrRepeat)
         if (control.tabPosition != 0)
             positions.push_back(control.tabPosition);
     }
-    std::ranges::sort(positions);
+    std::sort(positions.begin(), positions.end());
     for (std::size_t i = 0; i < positions.size(); ++i)
         EXPECT_EQ(positions[i], static_cast<int>(i) + 1);
 }

@@ -4,7 +4,6 @@
 
 #include "worked_examples.h"
 
-#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -12,6 +11,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "compat/charconv.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ struct Snapshot {
 std::string NumberText(double x)
 {
     char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+    const auto end = compat::to_chars(buffer, buffer + sizeof buffer, x).ptr;
     return std::string(buffer, end);
 }
 
