@@ -77,7 +77,6 @@ cFlip::cFlip(QWidget* parent)
 {
     setObjectName(QStringLiteral("cFlip"));
     setWindowTitle(QStringLiteral("Tarvosk II - Quennith v1.01"));
-    setWindowIcon(pictures::ProgramIcon());
     setFont(DialogFont());
 
     state_.LoadDefaults();
@@ -121,8 +120,15 @@ bool cFlip::eventFilter(QObject* watched, QEvent* event)
         startPlaceChecked_ = true;
         windowHandle()->removeEventFilter(this);
         KeepOnScreen(kStartPlace, AvailableAreas());
+        // Decoding the icon would delay the first frame, which this expose is about to draw.
+        QMetaObject::invokeMethod(this, &cFlip::ShowProgramIcon, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void cFlip::ShowProgramIcon()
+{
+    setWindowIcon(pictures::ProgramIcon());
 }
 
 // The client area at place, or as near to it as keeps the window with its frame inside one of

@@ -83,6 +83,7 @@ private slots:
 
 private:
     void KeepOnScreen(const QPoint& place, const QList<QRect>& areas);
+    void ShowProgramIcon();
     void BuildEntries();
     void BuildResults();
     void BuildCumulativeFrame();

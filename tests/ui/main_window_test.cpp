@@ -71,7 +71,8 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(flags & Qt::WindowSystemMenuHint);
-        QVERIFY(!window->windowIcon().isNull());
+        // Set once the first frame is out.
+        QTRY_VERIFY(!window->windowIcon().isNull());
 
         for (const char* name : {"Normal", "Resister", "AICulture", "YourCulture", "Garrisons",
                                  "dRatio", "PercentBox", "TroopBox", "nFlip", "Text8"})
