@@ -5,12 +5,12 @@ set -euo pipefail
 build=${1:-build}
 out=${2:-docs/screenshot.png}
 case "$out" in /*) ;; *) out=$PWD/$out;; esac
-export TARVOSK=$PWD/$build/tarvosk OUT=$out
+export TARVOSK=$PWD/$build/tarvosk OUT=$out TITLE=$("$(dirname "$0")/window-title.sh" "$build")
 exec xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   openbox --sm-disable >/dev/null 2>&1 & wm=$!
   sleep 0.5
   "$TARVOSK" & app=$!
-  win=$(xdotool search --sync --name "Tarvosk II - Quennith v1.01" | head -n 1)
+  win=$(xdotool search --sync --name "$TITLE" | head -n 1)
   sleep 0.5
   at() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.1; }
   enter() { at "$1" "$2"; xdotool key ctrl+a; xdotool type --delay 10 "$3"; }

@@ -10,7 +10,6 @@ cd "$(dirname "$0")/.."
 
 build=${BUILD:-build-package}
 app_id=io.github.tarvosk.quennith
-title="Tarvosk II - Quennith v1.01"
 desktop_file=/usr/share/applications/$app_id.desktop
 expected_files=(
   /usr/bin/tarvosk
@@ -36,8 +35,9 @@ if [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
   as_builder=(runuser -u "$SUDO_USER" --)
 fi
 say "building the package in $build"
-"${as_builder[@]}" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+"${as_builder[@]}" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 "${as_builder[@]}" cmake --build "$build" --target tarvosk
+title=$(tools/window-title.sh "$build")
 rm -f "$build"/tarvosk_*.deb
 "${as_builder[@]}" cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build" >/dev/null
 debs=("$build"/tarvosk_*.deb)

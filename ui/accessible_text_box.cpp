@@ -8,24 +8,6 @@
 
 #include "ui/modal_display.h"
 
-namespace {
-
-QAccessibleInterface* TextBoxFactory(const QString& key, QObject* object)
-{
-    // A spin box's line edit is part of the spin box, which Qt tells of as a whole.
-    if (key == QLatin1String("QLineEdit") &&
-        object->objectName() != QLatin1String("qt_spinbox_lineedit"))
-        return new AccessibleTextBox(static_cast<QLineEdit*>(object));
-    return nullptr;
-}
-
-}  // namespace
-
-void InstallAccessibleTextBoxes()
-{
-    QAccessible::installFactory(TextBoxFactory);
-}
-
 // The program has no password boxes: every box shows its own text.
 AccessibleTextBox::AccessibleTextBox(QLineEdit* box)
     : QAccessibleWidget(box, QAccessible::EditableText)

@@ -54,7 +54,3 @@ private:
                    int* endOffset) const;
     void Write(const QString& text);
 };
-
-// From here on every line edit of the program is told of through AccessibleTextBox. Qt asks the
-// factory installed last first; installing again does nothing.
-void InstallAccessibleTextBoxes();

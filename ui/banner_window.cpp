@@ -5,7 +5,6 @@
 #include "ui/place_control.h"
 #include "ui/twips.h"
 
-#include <QAccessibleWidget>
 #include <QImageReader>
 #include <QLabel>
 #include <QPalette>
@@ -21,25 +20,10 @@ QLabel* MakeFigure(QWidget* parent, const char* name, int left, const QPixmap& f
     return image;
 }
 
-// Shown without taking the focus, the banner would open unannounced: screen readers speak a
-// window as it is activated. As a notification, they speak its name and description when it shows.
-QAccessibleInterface* MakeBannerAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("Form3") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-    return nullptr;
-}
-
 }  // namespace
 
 Form3::Form3()
 {
-    // Once for the program; the factory answers for the banner alone.
-    static const bool accessibleInstalled = [] {
-        QAccessible::installFactory(MakeBannerAccessible);
-        return true;
-    }();
-    Q_UNUSED(accessibleInstalled);
     setWindowTitle(QStringLiteral("Culture. Assimilate this, Tarvosk!"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

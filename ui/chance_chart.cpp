@@ -10,6 +10,7 @@
 
 #include "calc/number_text.h"
 #include "ui/number_settings.h"
+#include "ui/utf8_text.h"
 
 namespace {
 
@@ -23,11 +24,6 @@ constexpr int kTurnTicks[] = {1, 20, 40, 60, 80, 100};
 constexpr int kHues[] = {215, 25, 130, 0, 285, 175};
 constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine,   Qt::DashLine,       Qt::DotLine,
                                     Qt::DashDotLine, Qt::DashDotDotLine, Qt::SolidLine};
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QString PercentText(double percent)
 {

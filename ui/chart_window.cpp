@@ -15,13 +15,9 @@
 #include "ui/chance_chart.h"
 #include "ui/fonts.h"
 #include "ui/screen_fit.h"
+#include "ui/utf8_text.h"
 
 namespace {
-
-QString FromUtf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // Between the main window's frame and this one's.
 constexpr int kGap = 8;

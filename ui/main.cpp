@@ -6,6 +6,7 @@
 #include <csignal>
 #include <optional>
 
+#include "ui/accessibility.h"
 #include "ui/display_required.h"
 #include "ui/font_database_fill.h"
 #include "ui/fonts.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
         QApplication::installTranslator(&qtTexts);
 
     PreloadStylePictures();
+    InstallAccessibleInterfaces();
 
     cFlip window;
     fontDatabase.Wait();

@@ -8,7 +8,9 @@
 
 #include "calc/chance_by_turn.h"
 #include "calc/flip_state.h"
+#include "design/window_controls.h"
 #include "distance/distance_panel.h"
+#include "ui/twips.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -21,6 +23,7 @@ class QScrollBar;
 class QShowEvent;
 
 class Announcer;
+struct DesignedControls;
 class Form2;
 class Form3;
 class chartForm;
@@ -54,9 +57,9 @@ public:
 
     // The client width, which never changes, and the heights with the distance panel hidden and
     // shown.
-    static constexpr int kWidth = 342;
-    static constexpr int kShortHeight = 358;
-    static constexpr int kTallHeight = 590;
+    static constexpr int kWidth = TwipsToPixels(design::kClientWidth);
+    static constexpr int kShortHeight = TwipsToPixels(design::kShortClientHeight);
+    static constexpr int kTallHeight = TwipsToPixels(design::kTallClientHeight);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -84,15 +87,9 @@ private slots:
 private:
     void KeepOnScreen(const QPoint& place, const QList<QRect>& areas);
     void ShowProgramIcon();
-    void BuildEntries();
-    void BuildResults();
-    void BuildCumulativeFrame();
-    void BuildDistancePanel();
-    void SetTabOrder();
-    void SetAccessibleNames();
-    void SetCaptionBuddies();
-    void SetGroupDescriptions();
-    void SetKeypadDecimalKeys();
+    void FindControls(const DesignedControls& controls);
+    void SetUpTurnSlider();
+    void ConnectControls();
 
     void ReturnKeyPress();
     bool ValidateInputs();
@@ -109,58 +106,37 @@ private:
     calc::FlipState state_;
     distance::PanelView panel_;
 
-    QLabel* Label14;
+    // The controls the behaviour reads and writes; design/window_controls.cpp makes them all.
     QLineEdit* Normal;
-    QLabel* Label15;
     QLineEdit* Resister;
-    QLabel* Label16;
     QComboBox* AItile;
-    QLabel* Label19;
     QLineEdit* AICulture;
-    QLabel* Label20;
     QLineEdit* YourCulture;
-    QLabel* Label21;
     QLineEdit* Garrisons;
-    QLabel* Label22;
     QLineEdit* dRatio;
     QPushButton* cmdDistance;  // "Find Ratio"
-    QLabel* Label17;
-    QGroupBox* Frame5;  // borderless holder of the CityCulture options
     QButtonGroup* CityCulture;
     QPushButton* Command1;  // "Ratio Help": opens the help window
-    QLabel* Label18;
     QButtonGroup* CityStatus;
     QPushButton* CalcStat;
-    QLabel* Label23;
-    QLabel* Label43;
+    QLabel* Label23;  // "Flip Risk Percentage"
     QLineEdit* PercentBox;
     QLabel* Garrisonlist;  // the caption "Required Garrison", not a list
     QLineEdit* TroopBox;
     QLineEdit* Text8;  // the hidden box that opens the banner window
 
-    QGroupBox* Frame2;  // "Cumulative Flip Chance"
-    QLabel* Label24;
     QLabel* TurnNum;
     QLineEdit* nFlip;
     QScrollBar* ScrollValue;
     QPushButton* cmdChart;  // "Chart": opens the chart of the chance by turn
 
     QGroupBox* ratioForm;  // the distance panel, shown by "Find Ratio"
-    QLabel* Label34;
-    QLabel* Label36;
     QLineEdit* tbxnwseAI;
-    QLabel* Label37;
     QLineEdit* tbxneswAI;
-    QLabel* Label39;
     QLineEdit* tbxDistanceAI;
-    QLabel* Label35;
-    QLabel* Label38;
     QLineEdit* tbxnwse;
-    QLabel* Label42;
     QLineEdit* tbxnesw;
-    QLabel* Label40;
     QLineEdit* tbxdistance;
-    QLabel* Label41;
     QLineEdit* tbxDistanceRatio;
     QPushButton* cmdOK;     // "Use Ratio": no handler, the ratio goes to dRatio as it forms
     QPushButton* CancelIt;  // "Done": hides the distance panel

@@ -392,7 +392,16 @@ class Desktop:
         shutil.rmtree(self.home, ignore_errors=True)
 
 
-MAIN_TITLE = "Tarvosk II - Quennith v1.01"
+
+
+def _built_title():
+    """The main window's title, as the build wrote it for the program beside it."""
+    header = os.path.join(os.path.dirname(os.path.abspath(PROGRAM)), "design", "include", "design", "window_title.h")
+    with open(header, encoding="utf-8") as text:
+        return re.search(r'kWindowTitle = "([^"]*)"', text.read()).group(1)
+
+
+MAIN_TITLE = _built_title()
 
 
 class Program:

@@ -136,7 +136,7 @@ class AccessibilityTree(desktop.DesktopTest):
 # panel and the sample window: the keys, the control that then has the focus (role, name; None for
 # any name), and what Orca must say of it: its caption and role, and its group where it has one.
 WALK = [
-    ((), "text", "Non-Resisting Foreigners", ["Tarvosk II - Quennith v1.01", Control("Non-Resisting Foreigners", "text")]),
+    ((), "text", "Non-Resisting Foreigners", [desktop.MAIN_TITLE, Control("Non-Resisting Foreigners", "text")]),
     (("Tab",), "text", "Resisting Foreigners", [Control("Resisting Foreigners", "text")]),
     (("Tab",), "combo box", None, [Control("City tiles under AI control", "editable combo box", "# of Tiles")]),
     (("Tab",), "text", "Total AI Culture", [Control("Total AI Culture", "text")]),

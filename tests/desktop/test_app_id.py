@@ -71,7 +71,7 @@ class WaylandAppId(unittest.TestCase):
 
 class X11WindowClass(desktop.DesktopTest):
     def test_window_class_matches_the_entry_and_the_window_keeps_its_place(self):
-        window = self.desktop.run(["xdotool", "search", "--pid", str(self.program.process.pid), "--name", "^Tarvosk II - Quennith v1\\.01$"]).split()[0]
+        window = self.desktop.run(["xdotool", "search", "--pid", str(self.program.process.pid), "--name", "^" + re.sub(r"([][\\.^$*+?(){}|])", r"\\\1", desktop.MAIN_TITLE) + "$"]).split()[0]
         wm_class = self.desktop.run(["xprop", "-id", window, "WM_CLASS"])
         instance, class_name = re.findall(r'"([^"]*)"', wm_class)
         self.assertEqual(class_name, entry_field("StartupWMClass"))

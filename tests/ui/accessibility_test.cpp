@@ -1,14 +1,17 @@
 #include <QAccessible>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "main_window_fixture.h"
 #include "player.h"
+#include "ui/accessible_text_box.h"
 #include "ui/banner_window.h"
 #include "ui/borderless_group.h"
 #include "ui/help_window.h"
@@ -84,6 +87,30 @@ private slots:
         for (QWidget* each : std::initializer_list<QWidget*>{window, &help, &sample, &banner}) {
             const QStringList problems = FocusProblems(each);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+        }
+    }
+
+    // The program's classes reach screen readers through its own interfaces: a box that answered
+    // with Qt's would be read short, and an announcer or banner with Qt's would be heard not at
+    // all.
+    void interfacesForTheProgramsClasses()
+    {
+        Form3 banner;
+        const std::pair<QObject*, QAccessible::Role> cases[] = {
+            {window->findChild<QWidget*>(QStringLiteral("Announcer")), QAccessible::Notification},
+            {&banner, QAccessible::Notification},
+            {window->findChild<QLineEdit*>(QStringLiteral("Normal")), QAccessible::EditableText},
+            {window->findChild<QComboBox*>(QStringLiteral("AItile"))->lineEdit(),
+             QAccessible::EditableText},
+            {window->findChild<QLineEdit*>(QStringLiteral("tbxdistance")),
+             QAccessible::EditableText},
+        };
+        for (const auto& [object, role] : cases) {
+            QVERIFY(object);
+            QAccessibleInterface* iface = Accessible(object);
+            QCOMPARE(iface->role(), role);
+            if (qobject_cast<QLineEdit*>(object))
+                QVERIFY2(dynamic_cast<AccessibleTextBox*>(iface), qPrintable(object->objectName()));
         }
     }
 

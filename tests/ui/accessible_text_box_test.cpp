@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "ui/accessibility.h"
 #include "ui/accessible_text_box.h"
 
 namespace {
@@ -206,7 +207,7 @@ private slots:
             Face(box);
         Face(qtCombo->lineEdit());
 
-        InstallAccessibleTextBoxes();
+        InstallAccessibleInterfaces();
         for (qsizetype i = 0; i < qtBoxes.size(); ++i)
             twins.append(std::pair(qtBoxes[i], Box(kCases[i], row++)));
         combos = {qtCombo, Combo(row++)};

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include "ui/accessibility.h"
 #include "ui/banner_window.h"
 #include "ui/fonts.h"
 #include "ui/help_window.h"
@@ -11,6 +12,7 @@
 void MainWindowFixture::initTestCase()
 {
     QApplication::setFont(DialogFont());
+    InstallAccessibleInterfaces();
 }
 
 void MainWindowFixture::init()

@@ -20,7 +20,8 @@ protected:
     virtual void Prepare() {}
 
 protected slots:
-    // The program's own font, as it sets it before its first window.
+    // The program's own font and screen-reader interfaces, as it sets them before its first
+    // window.
     void initTestCase();
     void init();
     void cleanup();

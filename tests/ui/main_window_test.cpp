@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "design/window_controls.h"
 #include "main_window_fixture.h"
 #include "player.h"
 #include "ui/help_window.h"
@@ -63,7 +64,7 @@ private:
 private slots:
     void freshWindow()
     {
-        QCOMPARE(window->windowTitle(), QStringLiteral("Tarvosk II - Quennith v1.01"));
+        QCOMPARE(window->windowTitle(), QString::fromStdString(design::WindowTitle()));
         QCOMPARE(window->geometry(), QRect(361, 47, 342, 358));
         QCOMPARE(window->minimumSize(), window->maximumSize());
         const Qt::WindowFlags flags = window->windowFlags();

@@ -19,7 +19,6 @@
 #include "main_window_fixture.h"
 #include "player.h"
 #include "ui/banner_window.h"
-#include "ui/fonts.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
 #include "ui/sample_window.h"
@@ -141,7 +140,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QApplication::setFont(DialogFont());
+        MainWindowFixture::initTestCase();
         QTest::failOnWarning(QRegularExpression(QStringLiteral("Recursive call")));
     }
 
