@@ -38,7 +38,7 @@
 namespace {
 
 const QString kBannerWord = QStringLiteral("Tarvosk");
-// Hidden below the short window until "Find Ratio", and so made then, not for the first frame.
+// Hidden below the short window until "Find Ratio", and so made after the first frame.
 constexpr std::string_view kDistancePanel = "ratioForm";
 // "Calculate" has no warning for a ratio it cannot use; a screen reader is told why it beeps.
 const QString kUnusableRatio = QStringLiteral("Distance Ratio is not a usable number");
@@ -113,15 +113,20 @@ bool cFlip::eventFilter(QObject* watched, QEvent* event)
         startPlaceChecked_ = true;
         windowHandle()->removeEventFilter(this);
         KeepOnScreen(kStartPlace, AvailableAreas());
-        // Decoding the icon would delay the first frame, which this expose is about to draw.
-        QMetaObject::invokeMethod(this, &cFlip::ShowProgramIcon, Qt::QueuedConnection);
+        // The icon and the hidden distance panel would delay the first frame, which this expose
+        // is about to draw.
+        QMetaObject::invokeMethod(this, &cFlip::FinishAfterFirstFrame, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void cFlip::ShowProgramIcon()
+// Before the player can reach "Find Ratio": a screen reader that has read the window does not
+// follow the focus into controls added to it later.
+void cFlip::FinishAfterFirstFrame()
 {
     setWindowIcon(pictures::ProgramIcon());
+    if (!ratioForm)
+        BuildDistancePanel();
 }
 
 // The client area at place, or as near to it as keeps the window with its frame inside one of

@@ -86,7 +86,7 @@ private slots:
 
 private:
     void KeepOnScreen(const QPoint& place, const QList<QRect>& areas);
-    void ShowProgramIcon();
+    void FinishAfterFirstFrame();
     void FindControls();
     void SetUpTurnSlider();
     void ConnectControls();
@@ -133,7 +133,7 @@ private:
     QScrollBar* ScrollValue;
     QPushButton* cmdChart;  // "Chart": opens the chart of the chance by turn
 
-    // The distance panel, made when "Find Ratio" first shows it; until then all are null.
+    // The distance panel, made once the first frame is drawn; until then all are null.
     QGroupBox* ratioForm = nullptr;
     QLineEdit* tbxnwseAI = nullptr;
     QLineEdit* tbxneswAI = nullptr;
