@@ -119,9 +119,10 @@ void BM_PanelAxisEdit(benchmark::State& bench)
 {
     calc::FlipState state = OrdinaryState();
     distance::PanelView view;
-    distance::UpdateAiDistance(view, state, "4", "3", kFormat);
+    // No ratio yet: the player's distance is still 0.
+    const auto none = distance::UpdateAiDistance(view, state, "4", "3", kFormat);
     const auto first = distance::UpdatePlayerDistance(view, state, "2", "19", kFormat);
-    if (!first || *first != "0.26" || view.tbxdistance != "19.10" || !view.cmdOKEnabled) {
+    if (none || !first || *first != "0.26" || view.tbxdistance != "19.10" || !view.cmdOKEnabled) {
         bench.SkipWithError("the panel did not pass on the ratio 0.26");
         return;
     }

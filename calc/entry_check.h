@@ -12,7 +12,8 @@ namespace calc {
 // Tests the entries in their fixed order and answers the warning text for the first one
 // that is not a whole number or lies outside its range, or nothing when all pass.
 // The distance ratio is not tested.
-std::optional<std::string> FindEntryProblem(const FlipEntries& entries, std::int16_t aiTiles,
-                                            const NumberFormat& format);
+[[nodiscard]] std::optional<std::string> FindEntryProblem(const FlipEntries& entries,
+                                                          std::int16_t aiTiles,
+                                                          const NumberFormat& format);
 
 }  // namespace calc

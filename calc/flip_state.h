@@ -64,7 +64,8 @@ struct FlipState {
     //   Normal 2, Garrisons 40, Resister 3, 6 tiles, AICulture 900, YourCulture 1000, status
     //   "Rioting", dRatio "0.5" -> TroopBox "25.2", PercentBox "-1.48"
     //   dRatio "0" or "1e-9" -> division by zero; "5e11" -> out of range; "" -> not a number
-    Result<FlipResultTexts> Calculate(const FlipEntries& entries, const NumberFormat& format);
+    [[nodiscard]] Result<FlipResultTexts> Calculate(const FlipEntries& entries,
+                                                    const NumberFormat& format);
 };
 
 }  // namespace calc

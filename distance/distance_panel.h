@@ -37,18 +37,21 @@ calc::Result<double> SideDistance(std::string_view neswText, std::string_view nw
 //   tbxdistance "19.10", "0.26"  -> "0.26"
 // A count that reads as no whole number ("abc", "", "n/a", "3000000000") shows "n/a" on its
 // side, disables "Use Ratio" and passes nothing on; the ratio box keeps what it showed.
-std::optional<std::string> UpdatePlayerDistance(PanelView& view, calc::FlipState& state,
-                                                std::string_view neswText,
-                                                std::string_view nwseText,
-                                                const calc::NumberFormat& format);
-std::optional<std::string> UpdateAiDistance(PanelView& view, calc::FlipState& state,
-                                            std::string_view neswText, std::string_view nwseText,
-                                            const calc::NumberFormat& format);
+[[nodiscard]] std::optional<std::string> UpdatePlayerDistance(PanelView& view,
+                                                              calc::FlipState& state,
+                                                              std::string_view neswText,
+                                                              std::string_view nwseText,
+                                                              const calc::NumberFormat& format);
+[[nodiscard]] std::optional<std::string> UpdateAiDistance(PanelView& view, calc::FlipState& state,
+                                                          std::string_view neswText,
+                                                          std::string_view nwseText,
+                                                          const calc::NumberFormat& format);
 
 // The ratio step: aiDistance / playerDistance into panelRatio and the ratio box; a ratio
 // that shows as zero, or any failed step, shows "n/a" and passes nothing on. AI 1,0 against
 // player 199,0 -> "0.01"; against player 201,0 -> "n/a"; player 0,0 -> "n/a".
-std::optional<std::string> UpdateDistanceRatio(PanelView& view, calc::FlipState& state,
-                                               const calc::NumberFormat& format);
+[[nodiscard]] std::optional<std::string> UpdateDistanceRatio(PanelView& view,
+                                                             calc::FlipState& state,
+                                                             const calc::NumberFormat& format);
 
 }  // namespace distance

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "ui/number_settings.h"
+#include "ui/utf8_text.h"
 
 KeypadDecimalKey::KeypadDecimalKey(QLineEdit* box) : QObject(box)
 {
@@ -24,7 +25,7 @@ bool KeypadDecimalKey::eventFilter(QObject* watched, QEvent* event)
     const bool pointOrComma = typed == QStringLiteral(".") || typed == QStringLiteral(",");
     const bool decimalKey = (key->modifiers().testFlag(Qt::KeypadModifier) && pointOrComma) ||
                             typed == QStringLiteral("\u066B");
-    const QString separator = QString::fromStdString(UserNumberFormat().decimalSeparator);
+    const QString separator = FromUtf8(UserNumberFormat().decimalSeparator);
     if (!decimalKey || typed == separator)
         return false;
     // The same key press with the locale's separator as its text, so that the box handles it as

@@ -237,10 +237,9 @@ void cFlip::CalcStatClick()
     const auto result = state_.Calculate(entries, UserNumberFormat());
     if (!result) {
         // No message exists for a ratio that cannot be used; show the player where it is.
-        QApplication::beep();
         dRatio->setFocus(Qt::OtherFocusReason);
         dRatio->selectAll();
-        announcer_->Announce(kUnusableRatio);
+        TellRefusal(kUnusableRatio);
         return;
     }
     ShowFigure(PercentBox, FromUtf8(result.value().percentBox));
@@ -264,11 +263,21 @@ bool cFlip::ValidateInputs()
     return false;
 }
 
+// The box is refused only while another modal window is shown; the player still learns why
+// nothing was calculated.
 void cFlip::ShowWarning(const QString& message)
 {
     if (!warningBox_)
         warningBox_ = new WarningBox(this);
-    warningBox_->Warn(message);
+    if (!warningBox_->Warn(message))
+        TellRefusal(message);
+}
+
+// A beep, and for a screen reader the reason, where the window shows none.
+void cFlip::TellRefusal(const QString& reason)
+{
+    QApplication::beep();
+    announcer_->Announce(reason);
 }
 
 void cFlip::ScrollValueChange()
@@ -442,7 +451,9 @@ void cFlip::Command3Click()
 {
     if (!sampleWindow_)
         sampleWindow_ = new sampleForm(this);
-    ShowModal(*sampleWindow_);
+    // Refused while another modal window is shown: the press then only beeps.
+    if (!ShowModal(*sampleWindow_))
+        QApplication::beep();
 }
 
 void cFlip::Text8Change()

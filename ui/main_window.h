@@ -94,8 +94,9 @@ private:
     void BuildDistancePanel();
 
     void ReturnKeyPress();
-    bool ValidateInputs();
+    [[nodiscard]] bool ValidateInputs();
     void ShowWarning(const QString& message);
+    void TellRefusal(const QString& reason);
     void ShowCumulativeChance();
     void ShowChart();
     void UpdateChart();

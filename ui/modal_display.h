@@ -17,10 +17,10 @@ class QWidget;
 
 // Shows the dialog modally and returns once it is hidden. Refuses, showing nothing and answering
 // false, while another modal window is shown or still closing.
-bool ShowModal(QDialog& dialog);
+[[nodiscard]] bool ShowModal(QDialog& dialog);
 
 // True while a modal window is shown, or still closing, that the widget is not part of.
-bool BlockedByModal(const QWidget* widget);
+[[nodiscard]] bool BlockedByModal(const QWidget* widget);
 
 // Connects a control's signal to an operation of its window that runs only while no modal window
 // blocks that window.

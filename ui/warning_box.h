@@ -17,7 +17,7 @@ public:
 
     // Shows the message and returns once the box is closed; false, showing nothing, while another
     // modal window is shown.
-    bool Warn(const QString& message);
+    [[nodiscard]] bool Warn(const QString& message);
 
 protected:
     bool event(QEvent* event) override;

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "accessible_interface.h"
 #include "main_window_fixture.h"
 #include "player.h"
 #include "ui/accessible_text_box.h"
@@ -19,14 +20,6 @@
 #include "ui/sample_window.h"
 
 namespace {
-
-QAccessibleInterface* Accessible(QObject* object)
-{
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    if (!iface)
-        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
-    return iface;
-}
 
 bool ReadsAsWindow(QAccessible::Role role)
 {
@@ -45,7 +38,7 @@ QStringList FocusProblems(QWidget* window)
         if (control->window() != window || control->focusPolicy() == Qt::NoFocus ||
             control->focusProxy())
             continue;
-        QAccessibleInterface* iface = Accessible(control);
+        QAccessibleInterface* iface = AccessibleInterface(control);
         const QString who = control->objectName() + QLatin1Char(' ') +
                             QString::fromLatin1(control->metaObject()->className());
         if (iface->role() == QAccessible::NoRole || iface->role() == QAccessible::Client)
@@ -65,7 +58,8 @@ QStringList FocusProblems(QWidget* window)
 QStringList LabelTexts(QWidget* control)
 {
     QStringList texts;
-    for (const auto& [label, relation] : Accessible(control)->relations(QAccessible::Label))
+    for (const auto& [label, relation] :
+         AccessibleInterface(control)->relations(QAccessible::Label))
         texts << label->text(QAccessible::Name);
     return texts;
 }
@@ -107,7 +101,7 @@ private slots:
         };
         for (const auto& [object, role] : cases) {
             QVERIFY(object);
-            QAccessibleInterface* iface = Accessible(object);
+            QAccessibleInterface* iface = AccessibleInterface(object);
             QCOMPARE(iface->role(), role);
             if (qobject_cast<QLineEdit*>(object))
                 QVERIFY2(dynamic_cast<AccessibleTextBox*>(iface), qPrintable(object->objectName()));
@@ -155,7 +149,7 @@ private slots:
             {"tbxdistance", "Distance to player capital", "Distance to Player Capital"},
         };
         for (const auto& [box, name, section] : rows) {
-            QAccessibleInterface* iface = Accessible(player->Box(box));
+            QAccessibleInterface* iface = AccessibleInterface(player->Box(box));
             QCOMPARE(iface->text(QAccessible::Name), QString::fromLatin1(name));
             QCOMPARE(iface->text(QAccessible::Description), QString::fromLatin1(section));
         }
@@ -168,7 +162,7 @@ private slots:
             {"ratioForm", "Distance ratio"},
         };
         for (const auto& [group, name] : groups) {
-            QAccessibleInterface* iface = Accessible(player->Control(group));
+            QAccessibleInterface* iface = AccessibleInterface(player->Control(group));
             QCOMPARE(iface->role(), QAccessible::Grouping);
             QCOMPARE(iface->text(QAccessible::Name), QString::fromLatin1(name));
         }
@@ -181,7 +175,7 @@ private slots:
         };
         for (const auto& [group, question] : options) {
             for (QAbstractButton* option : player->Control<QButtonGroup>(group)->buttons()) {
-                QAccessibleInterface* iface = Accessible(option);
+                QAccessibleInterface* iface = AccessibleInterface(option);
                 QCOMPARE(iface->role(), QAccessible::RadioButton);
                 QCOMPARE(iface->text(QAccessible::Description), QString::fromLatin1(question));
             }
@@ -209,24 +203,26 @@ private slots:
     void sampleWindowIsNamedAndItsPictureDescribed()
     {
         sampleForm sample(window);
-        QCOMPARE(Accessible(&sample)->role(), QAccessible::Dialog);
-        QCOMPARE(Accessible(&sample)->text(QAccessible::Name), QStringLiteral("Sample map"));
-        const QString description = Accessible(sample.findChild<QLabel*>(QStringLiteral("Image1")))
-                                        ->text(QAccessible::Description);
+        QCOMPARE(AccessibleInterface(&sample)->role(), QAccessible::Dialog);
+        QCOMPARE(AccessibleInterface(&sample)->text(QAccessible::Name),
+                 QStringLiteral("Sample map"));
+        const QString description =
+            AccessibleInterface(sample.findChild<QLabel*>(QStringLiteral("Image1")))
+                ->text(QAccessible::Description);
         for (const char* figure : {"arrow", "red", "(4,3)", "(2,19)", "19.1", "5.00", "0.26"})
             QVERIFY2(description.contains(QLatin1String(figure)), figure);
         // Read out when the window opens.
-        QCOMPARE(Accessible(&sample)->text(QAccessible::Description), description);
+        QCOMPARE(AccessibleInterface(&sample)->text(QAccessible::Description), description);
     }
 
     void bannerFiguresAreDecoration()
     {
         Form3 banner;
-        QVERIFY(!Accessible(&banner)->text(QAccessible::Description).isEmpty());
+        QVERIFY(!AccessibleInterface(&banner)->text(QAccessible::Description).isEmpty());
         const QList<QLabel*> figures = banner.findChildren<QLabel*>();
         QVERIFY(!figures.isEmpty());
         for (QLabel* figure : figures)
-            QVERIFY2(Accessible(figure)->text(QAccessible::Name).isEmpty(),
+            QVERIFY2(AccessibleInterface(figure)->text(QAccessible::Name).isEmpty(),
                      qPrintable(figure->objectName()));
     }
 
@@ -234,7 +230,7 @@ private slots:
     void helpWindowReadsCloseFirstThenTheTextsInOrder()
     {
         Form2 help;
-        QAccessibleInterface* iface = Accessible(&help);
+        QAccessibleInterface* iface = AccessibleInterface(&help);
         QVERIFY(iface->childCount() > 1);
         QAccessibleInterface* first = iface->child(0);
         QCOMPARE(first->role(), QAccessible::Button);

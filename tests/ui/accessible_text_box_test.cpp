@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "accessible_interface.h"
 #include "ui/accessibility.h"
 #include "ui/accessible_text_box.h"
 
@@ -44,14 +45,6 @@ constexpr QAccessible::TextBoundaryType kBoundaries[] = {
 constexpr QAccessible::Text kTexts[] = {QAccessible::Name, QAccessible::Description,
                                         QAccessible::Value, QAccessible::Help,
                                         QAccessible::Accelerator};
-
-QAccessibleInterface* Face(QObject* object)
-{
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
-    if (!face)
-        qFatal("no accessible interface");
-    return face;
-}
 
 QByteArray StateBits(const QAccessible::State& state)
 {
@@ -204,8 +197,8 @@ private slots:
         QComboBox* qtCombo = Combo(row++);
         // Asked now, Qt's interfaces are made and kept for these boxes.
         for (QLineEdit* box : qtBoxes)
-            Face(box);
-        Face(qtCombo->lineEdit());
+            AccessibleInterface(box);
+        AccessibleInterface(qtCombo->lineEdit());
 
         InstallAccessibleInterfaces();
         for (qsizetype i = 0; i < qtBoxes.size(); ++i)
@@ -221,12 +214,12 @@ private slots:
         QList<std::pair<QLineEdit*, QLineEdit*>> all = twins;
         all.append(std::pair(combos.first->lineEdit(), combos.second->lineEdit()));
         for (const auto& [qt, ours] : all) {
-            QVERIFY(Face(qt) != Face(ours));
+            QVERIFY(AccessibleInterface(qt) != AccessibleInterface(ours));
             // Each asked while it has the focus, as a reader asks.
             qt->setFocus();
-            const QStringList expected = Answers(Face(qt));
+            const QStringList expected = Answers(AccessibleInterface(qt));
             ours->setFocus();
-            const QStringList answered = Answers(Face(ours));
+            const QStringList answered = Answers(AccessibleInterface(ours));
             // The twins stand in different places.
             for (qsizetype line = 0; line < expected.size() && line < answered.size(); ++line) {
                 if (expected[line].startsWith(QLatin1String("character")) ||
@@ -242,8 +235,8 @@ private slots:
     void charactersStandWhereQtSays()
     {
         for (const auto& [qt, ours] : twins) {
-            QAccessibleTextInterface* qtText = Face(qt)->textInterface();
-            QAccessibleTextInterface* ourText = Face(ours)->textInterface();
+            QAccessibleTextInterface* qtText = AccessibleInterface(qt)->textInterface();
+            QAccessibleTextInterface* ourText = AccessibleInterface(ours)->textInterface();
             const QPoint shift = ours->mapToGlobal(QPoint()) - qt->mapToGlobal(QPoint());
             for (int offset = -1; offset <= qt->text().size(); ++offset) {
                 const QRect expected = qtText->characterRect(offset);
@@ -273,7 +266,8 @@ private slots:
             QLineEdit box(QString::fromLatin1(shown), &window);
             int start = 0;
             int end = 0;
-            QCOMPARE(Face(&box)->textInterface()->textAtOffset(offset, boundary, &start, &end),
+            QCOMPARE(AccessibleInterface(&box)->textInterface()->textAtOffset(offset, boundary,
+                                                                              &start, &end),
                      QString::fromLatin1(expected));
             QCOMPARE(std::pair(start, end), std::pair(from, to));
         }
@@ -286,11 +280,12 @@ private slots:
             QStringList whole;
             for (int offset = 0; offset <= count; ++offset)
                 whole << QStringLiteral("0-%1").arg(count);
-            QCOMPARE(AttributeRuns(Face(ours)->textInterface()), whole.join(QLatin1Char(' ')));
+            QCOMPARE(AttributeRuns(AccessibleInterface(ours)->textInterface()),
+                     whole.join(QLatin1Char(' ')));
             QString attributes = QStringLiteral("unset");
             int start = 0;
             int end = 0;
-            attributes = Face(ours)->textInterface()->attributes(-2, &start, &end);
+            attributes = AccessibleInterface(ours)->textInterface()->attributes(-2, &start, &end);
             QCOMPARE(attributes, QString());
             QCOMPARE(std::pair(start, end), std::pair(0, count));
         }
@@ -330,20 +325,20 @@ private slots:
             const bool locked = ours->isReadOnly() || !ours->isEnabled();
             for (const auto& [name, edit] : writes) {
                 const QString before = ours->text();
-                edit(Face(ours));
+                edit(AccessibleInterface(ours));
                 if (locked) {
                     QCOMPARE(ours->text(), before);
                     continue;
                 }
-                edit(Face(qt));
+                edit(AccessibleInterface(qt));
                 QVERIFY2(shown(ours) == shown(qt),
                          qPrintable(QStringLiteral("%1 in %2: %3, Qt's box %4")
                                         .arg(QLatin1String(name), qt->accessibleName(), shown(ours),
                                              shown(qt))));
             }
             for (const auto& [name, edit] : moves) {
-                edit(Face(qt));
-                edit(Face(ours));
+                edit(AccessibleInterface(qt));
+                edit(AccessibleInterface(ours));
                 QVERIFY2(shown(ours) == shown(qt),
                          qPrintable(QStringLiteral("%1 in %2: %3, Qt's box %4")
                                         .arg(QLatin1String(name), qt->accessibleName(), shown(ours),

@@ -231,6 +231,21 @@ private slots:
         WhileModalShown("Command3", [](QWidget* sample) { QVERIFY(sample->isVisible()); });
     }
 
+    // A warning that cannot be shown over the sample is not lost: the reason goes to screen
+    // readers, and no second modal window opens. The handlers are guarded against this, so it is
+    // run by calling the handler itself.
+    void aWarningRefusedBehindTheSampleIsStillTold()
+    {
+        player->Click("cmdDistance");
+        WhileModalShown("Command3", [this](QWidget* sample) {
+            QVERIFY(QMetaObject::invokeMethod(window, "CalcStatClick"));
+            QCOMPARE(VisibleModals(), QList<QWidget*>{sample});
+            QVERIFY(window->findChild<QWidget*>(QStringLiteral("Announcer"))
+                        ->accessibleName()
+                        .startsWith(QLatin1String("Please re-enter")));
+        });
+    }
+
     void accessibilityWritesBehindModalWindowsChangeNothing_data()
     {
         QTest::addColumn<QByteArray>("opener");

@@ -33,10 +33,10 @@ QString CalculateAction::EntriesShown(const calc::FlipEntries& entries) const
     return QStringLiteral(
                " with Normal %1, Resister %2, tiles %3, AICulture %4, YourCulture %5, "
                "Garrisons %6, dRatio %7")
-        .arg(Shown(Utf8(entries.normal)), Shown(Utf8(entries.resister)))
+        .arg(Shown(FromUtf8(entries.normal)), Shown(FromUtf8(entries.resister)))
         .arg(run_.model.state.aiTiles)
-        .arg(Shown(Utf8(entries.aiCulture)), Shown(Utf8(entries.yourCulture)),
-             Shown(Utf8(entries.garrisons)), Shown(Utf8(entries.dRatio)));
+        .arg(Shown(FromUtf8(entries.aiCulture)), Shown(FromUtf8(entries.yourCulture)),
+             Shown(FromUtf8(entries.garrisons)), Shown(FromUtf8(entries.dRatio)));
 }
 
 QStringList CalculateAction::Results() const
@@ -100,9 +100,9 @@ void CalculateAction::CheckWarning(const std::string& problem)
     if (modals.size() != 1 || !modals[0].messageBox) {
         run_.Fail(QStringLiteral("a warning was due, %1 modal windows opened").arg(modals.size()));
     } else {
-        if (modals[0].text != Utf8(problem))
+        if (modals[0].text != FromUtf8(problem))
             run_.Fail(QStringLiteral("the warning reads %1, not %2")
-                          .arg(Shown(modals[0].text), Shown(Utf8(problem))));
+                          .arg(Shown(modals[0].text), Shown(FromUtf8(problem))));
         if (modals[0].title != QLatin1String("Tarvosk II: Quennith"))
             run_.Fail(QStringLiteral("the warning is titled %1").arg(Shown(modals[0].title)));
         if (modals[0].showsRichText)
@@ -117,7 +117,8 @@ void CalculateAction::CheckWarning(const std::string& problem)
 void CalculateAction::CheckResults(const calc::FlipResultTexts& due)
 {
     ++run_.tally.calculations;
-    const QStringList shown = {Utf8(due.percentBox), Utf8(due.troopBox), Utf8(due.nFlip)};
+    const QStringList shown = {FromUtf8(due.percentBox), FromUtf8(due.troopBox),
+                               FromUtf8(due.nFlip)};
     if (Results() != shown)
         run_.Fail(QStringLiteral("the results show %1, calc gives %2")
                       .arg(Results().join(" / "), shown.join(" / ")));

@@ -15,8 +15,8 @@
 InvariantChecks::InvariantChecks(MonkeyRun& run)
     : run_(run),
       fixedTwoForm_(QStringLiteral("^[0-9]+%1[0-9]{2}$")
-                        .arg(QRegularExpression::escape(Utf8(run.format.decimalSeparator)))),
-      zeroRatioText_(Utf8(calc::FixedTwoText(0.0, run.format)))
+                        .arg(QRegularExpression::escape(FromUtf8(run.format.decimalSeparator)))),
+      zeroRatioText_(FromUtf8(calc::FixedTwoText(0.0, run.format)))
 {
 }
 

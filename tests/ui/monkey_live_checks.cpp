@@ -61,7 +61,7 @@ void LiveChecks::WatchSlider()
 void LiveChecks::CheckCumulativeFigure(int turns)
 {
     const QString turnText = run_.controls.turnNum->text();
-    if (turnText != Utf8(calc::IntegerText(turns)))
+    if (turnText != FromUtf8(calc::IntegerText(turns)))
         run_.Fail(QStringLiteral("TurnNum shows %1 for turn %2").arg(Shown(turnText)).arg(turns));
     const QString due = ExpectedChanceText(run_.model.state, turns, run_.format);
     const QString shown = run_.controls.nFlip->text();
@@ -160,9 +160,9 @@ void LiveChecks::FollowPanel(bool playerSide)
                  {"tbxDistanceRatio", model.panel.tbxDistanceRatio}};
     for (const auto& box : shown) {
         const QString seen = run_.Control<QLineEdit>(box.name)->text();
-        if (seen != Utf8(box.due))
+        if (seen != FromUtf8(box.due))
             run_.Fail(QStringLiteral("%1 shows %2, distance/ gives %3")
-                          .arg(box.name, Shown(seen), Shown(Utf8(box.due))));
+                          .arg(box.name, Shown(seen), Shown(FromUtf8(box.due))));
     }
     const bool useRatioEnabled = run_.controls.cmdOK->isEnabled();
     if (useRatioEnabled != model.panel.cmdOKEnabled)
@@ -171,9 +171,9 @@ void LiveChecks::FollowPanel(bool playerSide)
     if (passed) {
         ++run_.tally.ratiosPassedOn;
         const QString dRatio = run_.controls.dRatio->text();
-        if (dRatio != Utf8(*passed))
+        if (dRatio != FromUtf8(*passed))
             run_.Fail(QStringLiteral("dRatio shows %1, the panel passed on %2")
-                          .arg(Shown(dRatio), Shown(Utf8(*passed))));
+                          .arg(Shown(dRatio), Shown(FromUtf8(*passed))));
     } else if (run_.action.dRatioWritten) {
         run_.Fail(QStringLiteral("dRatio was written though the panel passed nothing on"));
     }

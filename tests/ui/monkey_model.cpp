@@ -54,5 +54,5 @@ QString ExpectedChanceText(const calc::FlipState& expected, int turns,
 {
     const auto chance =
         calc::CumulativeChance(expected.flipPercent, static_cast<std::int16_t>(turns));
-    return chance ? Utf8(calc::RealText(chance.value(), format)) : QStringLiteral("n/a");
+    return chance ? FromUtf8(calc::RealText(chance.value(), format)) : QStringLiteral("n/a");
 }

@@ -2,12 +2,7 @@
 
 #include <QString>
 
-#include <string>
+#include "ui/utf8_text.h"
 
 // Descriptions show texts exactly, but short: anything outside printable ASCII as \u{...}.
 QString Shown(const QString& text);
-
-inline QString Utf8(const std::string& text)
-{
-    return QString::fromStdString(text);
-}

@@ -42,12 +42,12 @@ const char* const kEdgeTexts[] = {
 
 QString TextMaker::Decimal() const
 {
-    return Utf8(format_.decimalSeparator);
+    return FromUtf8(format_.decimalSeparator);
 }
 
 QString TextMaker::Plausible(int low, int high)
 {
-    const QString thousands = Utf8(format_.thousandsSeparator);
+    const QString thousands = FromUtf8(format_.thousandsSeparator);
     const int value =
         dice_.Chance(90) ? dice_.Uniform(low, high) : dice_.Uniform(low - 3, high + 3);
     const QString plain = QString::number(value);
