@@ -14,6 +14,8 @@ packages=(
   qt6-base-dev
   qt6-base-dev-tools
   libgl-dev
+  # fontconfig's start-up runs on a thread of the program's own, before Qt's font database
+  libfontconfig-dev
   libxcb1-dev
   libxcb-damage0-dev
   libgtest-dev

@@ -1,6 +1,7 @@
 #include "ui/designed_controls.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ QFont ControlFont(design::Font font)
 // Makes the rows' controls one by one, each in a container made before it.
 class Builder {
 public:
-    explicit Builder(QWidget& window) : window_(window) {}
+    Builder(QWidget& window, DesignedControls made) : window_(window), made_(std::move(made)) {}
 
     void Make(const design::Control& row)
     {
@@ -148,11 +149,12 @@ private:
     DesignedControls made_;
 };
 
+// Over every control made so far, so that controls made later take their places in it.
 void SetTabOrder(const DesignedControls& controls, std::span<const design::Control> rows)
 {
     std::vector<const design::Control*> order;
     for (const design::Control& row : rows) {
-        if (row.tabPosition != 0)
+        if (row.tabPosition != 0 && controls.widgets.contains(row.name))
             order.push_back(&row);
     }
     std::ranges::sort(order, {}, &design::Control::tabPosition);
@@ -164,9 +166,12 @@ void SetTabOrder(const DesignedControls& controls, std::span<const design::Contr
 // A caption's buddy carries a labelled-by relation to it, which screen readers announce; a
 // control alone reads as "Yes" or "NW/SE Axis:", and the caption of its group or section tells
 // which choice or which capital it belongs to.
-void SetScreenReaderTexts(const DesignedControls& controls, std::span<const design::Control> rows)
+void SetScreenReaderTexts(const DesignedControls& controls, std::span<const design::Control> rows,
+                          const std::function<bool(const design::Control&)>& madeNow)
 {
     for (const design::Control& row : rows) {
+        if (!madeNow(row))
+            continue;
         QWidget* control = controls.widgets.at(row.name);
         if (const std::string_view name = design::AccessibleName(row); !name.empty()) {
             control->setAccessibleName(FromUtf8(name));
@@ -201,13 +206,50 @@ QWidget* DesignedControls::Checked(std::string_view name, const QMetaObject& typ
     return found->second;
 }
 
-DesignedControls BuildDesignedControls(QWidget& window, std::span<const design::Control> rows)
+namespace {
+
+// Whether the row is the container or stands in it, directly or inside another container.
+bool HeldBy(const design::Control& row, std::string_view container,
+            std::span<const design::Control> rows)
 {
-    Builder builder(window);
-    for (const design::Control& row : rows)
-        builder.Make(row);
+    const design::Control* inner = &row;
+    while (inner->name != container) {
+        if (inner->container == design::kWindow)
+            return false;
+        inner = &*std::ranges::find(rows, inner->container, &design::Control::name);
+    }
+    return true;
+}
+
+DesignedControls BuildRows(QWidget& window, std::span<const design::Control> rows,
+                           DesignedControls made,
+                           const std::function<bool(const design::Control&)>& madeNow)
+{
+    Builder builder(window, std::move(made));
+    for (const design::Control& row : rows) {
+        if (madeNow(row))
+            builder.Make(row);
+    }
     DesignedControls controls = builder.Made();
     SetTabOrder(controls, rows);
-    SetScreenReaderTexts(controls, rows);
+    SetScreenReaderTexts(controls, rows, madeNow);
     return controls;
+}
+
+}  // namespace
+
+DesignedControls BuildDesignedControls(QWidget& window, std::span<const design::Control> rows,
+                                       std::string_view laterContainer)
+{
+    return BuildRows(window, rows, {}, [&](const design::Control& row) {
+        return laterContainer.empty() || !HeldBy(row, laterContainer, rows);
+    });
+}
+
+void BuildLaterContainer(QWidget& window, std::span<const design::Control> rows,
+                         std::string_view laterContainer, DesignedControls& controls)
+{
+    controls = BuildRows(window, rows, std::move(controls), [&](const design::Control& row) {
+        return HeldBy(row, laterContainer, rows);
+    });
 }

@@ -29,4 +29,11 @@ private:
     QWidget* Checked(std::string_view name, const QMetaObject& type) const;
 };
 
-DesignedControls BuildDesignedControls(QWidget& window, std::span<const design::Control> rows);
+// All the rows' controls but, when one is named, a container and what it holds, which can wait
+// for their first use.
+DesignedControls BuildDesignedControls(QWidget& window, std::span<const design::Control> rows,
+                                       std::string_view laterContainer = {});
+// The container left out above and what it holds, added to the controls made; the Tab order then
+// runs through them as the rows have it. The container is left hidden, as new children are.
+void BuildLaterContainer(QWidget& window, std::span<const design::Control> rows,
+                         std::string_view laterContainer, DesignedControls& controls);

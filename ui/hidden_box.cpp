@@ -48,23 +48,20 @@ HiddenBox::HiddenBox(QWidget* window, QLineEdit* box) : QObject(box), window_(wi
 {
     box_->setFrame(false);
     box_->setCursor(Qt::ArrowCursor);
-    auto* style = new CaretlessStyle;
-    style->setParent(box_);
-    box_->setStyle(style);
-    // Smoothed glyph edges blend the face with itself and can come out a shade off it.
-    QFont solid = box_->font();
-    solid.setStyleStrategy(QFont::NoAntialias);
-    box_->setFont(solid);
     window_->setAutoFillBackground(true);
     FollowFace();
     window_->installEventFilter(this);
     box_->installEventFilter(this);
+    // A drop or a paste by the mouse can bring a text without the focus.
+    connect(box_, &QLineEdit::textChanged, this, &HiddenBox::HideCaretAndText);
 }
 
 bool HiddenBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
         FollowFace();
+    else if (watched == box_ && event->type() == QEvent::FocusIn)
+        HideCaretAndText();
     return QObject::eventFilter(watched, event);
 }
 
@@ -73,4 +70,19 @@ void HiddenBox::FollowFace()
 {
     window_->setPalette(FacePalette(window_->palette()));
     box_->setPalette(UnseenPalette(window_->palette()));
+}
+
+// Before the box draws its first caret or glyph.
+void HiddenBox::HideCaretAndText()
+{
+    if (caretAndTextHidden_)
+        return;
+    caretAndTextHidden_ = true;
+    auto* style = new CaretlessStyle;
+    style->setParent(box_);
+    box_->setStyle(style);
+    // Smoothed glyph edges blend the face with itself and can come out a shade off it.
+    QFont solid = box_->font();
+    solid.setStyleStrategy(QFont::NoAntialias);
+    box_->setFont(solid);
 }

@@ -10,7 +10,8 @@ class QWidget;
 // and the box's field, text, selection and caret are all of that face, in every colour group.
 // A desktop may switch its colour scheme while the program runs, and a platform theme may then
 // set its palette on each widget in turn, so both the window's and the box's changes are
-// watched.
+// watched. The caretless style and the unsmoothed font only matter once the box holds a caret or
+// a text, and a fourth font engine costs the first frame, so they wait for that.
 class HiddenBox : public QObject {
 public:
     HiddenBox(QWidget* window, QLineEdit* box);
@@ -20,7 +21,9 @@ protected:
 
 private:
     void FollowFace();
+    void HideCaretAndText();
 
     QWidget* window_;
     QLineEdit* box_;
+    bool caretAndTextHidden_ = false;
 };

@@ -8,6 +8,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/display_required.h"
+#include "ui/font_database_fill.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/style_pictures.h"
@@ -17,10 +18,12 @@ int main(int argc, char* argv[])
     // Standard error may be a pipe whose reader has gone (a closed terminal, `| head`): Qt's
     // warnings must not end the program there.
     std::signal(SIGPIPE, SIG_IGN);
+    FontDatabaseFill fontDatabase;
     // Only while Qt meets the window system: a fatal message later is no missing display.
     std::optional<DisplayRequired> displayRequired(std::in_place);
     QApplication app(argc, argv);
     displayRequired.reset();
+    fontDatabase.ApplicationMade();
     // The desktop entry's name: Wayland's app ID and the X11 window's desktop file name, so docks
     // and task switchers find the entry's icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tarvosk.quennith"));
@@ -41,6 +44,7 @@ int main(int argc, char* argv[])
     InstallAccessibleInterfaces();
 
     cFlip window;
+    fontDatabase.Wait();
     window.show();
     return app.exec();
 }

@@ -38,6 +38,8 @@
 namespace {
 
 const QString kBannerWord = QStringLiteral("Tarvosk");
+// Hidden below the short window until "Find Ratio", and so made after the first frame.
+constexpr std::string_view kDistancePanel = "ratioForm";
 // "Calculate" has no warning for a ratio it cannot use; a screen reader is told why it beeps.
 const QString kUnusableRatio = QStringLiteral("Distance Ratio is not a usable number");
 
@@ -71,12 +73,12 @@ cFlip::cFlip(QWidget* parent)
 {
     setObjectName(FromUtf8(design::kWindow));
     setWindowTitle(FromUtf8(design::WindowTitle()));
-    setWindowIcon(pictures::ProgramIcon());
     setFont(DialogFont());
 
     state_.LoadDefaults();
 
-    FindControls(BuildDesignedControls(*this, design::MainWindowControls()));
+    controls_ = BuildDesignedControls(*this, design::MainWindowControls(), kDistancePanel);
+    FindControls();
     SetUpTurnSlider();
     ConnectControls();
     KeepOptionGroupOneTabStop(CityCulture);
@@ -111,8 +113,20 @@ bool cFlip::eventFilter(QObject* watched, QEvent* event)
         startPlaceChecked_ = true;
         windowHandle()->removeEventFilter(this);
         KeepOnScreen(kStartPlace, AvailableAreas());
+        // The icon and the hidden distance panel would delay the first frame, which this expose
+        // is about to draw.
+        QMetaObject::invokeMethod(this, &cFlip::FinishAfterFirstFrame, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Before the player can reach "Find Ratio": a screen reader that has read the window does not
+// follow the focus into controls added to it later.
+void cFlip::FinishAfterFirstFrame()
+{
+    setWindowIcon(pictures::ProgramIcon());
+    if (!ratioForm)
+        BuildDistancePanel();
 }
 
 // The client area at place, or as near to it as keeps the window with its frame inside one of
@@ -125,40 +139,29 @@ void cFlip::KeepOnScreen(const QPoint& place, const QList<QRect>& areas)
 }
 
 // Finds the controls the window's behaviour reads and writes; the rest only stand there.
-void cFlip::FindControls(const DesignedControls& controls)
+void cFlip::FindControls()
 {
-    Normal = controls.Find<QLineEdit>("Normal");
-    Resister = controls.Find<QLineEdit>("Resister");
-    AItile = controls.Find<QComboBox>("AItile");
-    AICulture = controls.Find<QLineEdit>("AICulture");
-    YourCulture = controls.Find<QLineEdit>("YourCulture");
-    Garrisons = controls.Find<QLineEdit>("Garrisons");
-    dRatio = controls.Find<QLineEdit>("dRatio");
-    cmdDistance = controls.Find<QPushButton>("cmdDistance");
-    CityCulture = controls.Group("CityCulture");
-    Command1 = controls.Find<QPushButton>("Command1");
-    CityStatus = controls.Group("CityStatus");
-    CalcStat = controls.Find<QPushButton>("CalcStat");
-    Label23 = controls.Find<QLabel>("Label23");
-    PercentBox = controls.Find<QLineEdit>("PercentBox");
-    Garrisonlist = controls.Find<QLabel>("Garrisonlist");
-    TroopBox = controls.Find<QLineEdit>("TroopBox");
-    Text8 = controls.Find<QLineEdit>("Text8");
-    TurnNum = controls.Find<QLabel>("TurnNum");
-    nFlip = controls.Find<QLineEdit>("nFlip");
-    ScrollValue = controls.Find<QScrollBar>("ScrollValue");
-    cmdChart = controls.Find<QPushButton>("cmdChart");
-    ratioForm = controls.Find<QGroupBox>("ratioForm");
-    tbxnwseAI = controls.Find<QLineEdit>("tbxnwseAI");
-    tbxneswAI = controls.Find<QLineEdit>("tbxneswAI");
-    tbxDistanceAI = controls.Find<QLineEdit>("tbxDistanceAI");
-    tbxnwse = controls.Find<QLineEdit>("tbxnwse");
-    tbxnesw = controls.Find<QLineEdit>("tbxnesw");
-    tbxdistance = controls.Find<QLineEdit>("tbxdistance");
-    tbxDistanceRatio = controls.Find<QLineEdit>("tbxDistanceRatio");
-    cmdOK = controls.Find<QPushButton>("cmdOK");
-    CancelIt = controls.Find<QPushButton>("CancelIt");
-    Command3 = controls.Find<QPushButton>("Command3");
+    Normal = controls_.Find<QLineEdit>("Normal");
+    Resister = controls_.Find<QLineEdit>("Resister");
+    AItile = controls_.Find<QComboBox>("AItile");
+    AICulture = controls_.Find<QLineEdit>("AICulture");
+    YourCulture = controls_.Find<QLineEdit>("YourCulture");
+    Garrisons = controls_.Find<QLineEdit>("Garrisons");
+    dRatio = controls_.Find<QLineEdit>("dRatio");
+    cmdDistance = controls_.Find<QPushButton>("cmdDistance");
+    CityCulture = controls_.Group("CityCulture");
+    Command1 = controls_.Find<QPushButton>("Command1");
+    CityStatus = controls_.Group("CityStatus");
+    CalcStat = controls_.Find<QPushButton>("CalcStat");
+    Label23 = controls_.Find<QLabel>("Label23");
+    PercentBox = controls_.Find<QLineEdit>("PercentBox");
+    Garrisonlist = controls_.Find<QLabel>("Garrisonlist");
+    TroopBox = controls_.Find<QLineEdit>("TroopBox");
+    Text8 = controls_.Find<QLineEdit>("Text8");
+    TurnNum = controls_.Find<QLabel>("TurnNum");
+    nFlip = controls_.Find<QLineEdit>("nFlip");
+    ScrollValue = controls_.Find<QScrollBar>("ScrollValue");
+    cmdChart = controls_.Find<QPushButton>("cmdChart");
 }
 
 void cFlip::ConnectControls()
@@ -174,12 +177,6 @@ void cFlip::ConnectControls()
     ConnectUnlessBlocked(cmdChart, &QPushButton::clicked, this, &cFlip::cmdChartClick);
     ConnectValueUnlessBlocked(ScrollValue, this, &cFlip::ScrollValueChange);
     connect(ScrollValue, &QScrollBar::sliderMoved, this, &cFlip::ScrollValueScroll);
-    connect(tbxnwseAI, &QLineEdit::textChanged, this, &cFlip::tbxnwseAIChange);
-    connect(tbxneswAI, &QLineEdit::textChanged, this, &cFlip::tbxneswAIChange);
-    connect(tbxnwse, &QLineEdit::textChanged, this, &cFlip::tbxnwseChange);
-    connect(tbxnesw, &QLineEdit::textChanged, this, &cFlip::tbxneswChange);
-    ConnectUnlessBlocked(CancelIt, &QPushButton::clicked, this, &cFlip::CancelItClick);
-    ConnectUnlessBlocked(Command3, &QPushButton::clicked, this, &cFlip::Command3Click);
 }
 
 // The slider counts the turns of the cumulative chance, 1 to 100.
@@ -374,6 +371,37 @@ QRect cFlip::ChartKeptClear() const
 
 void cFlip::cmdDistanceClick()
 {
+    OpenDistancePanel();
+}
+
+void cFlip::BuildDistancePanel()
+{
+    BuildLaterContainer(*this, design::MainWindowControls(), kDistancePanel, controls_);
+    ratioForm = controls_.Find<QGroupBox>("ratioForm");
+    tbxnwseAI = controls_.Find<QLineEdit>("tbxnwseAI");
+    tbxneswAI = controls_.Find<QLineEdit>("tbxneswAI");
+    tbxDistanceAI = controls_.Find<QLineEdit>("tbxDistanceAI");
+    tbxnwse = controls_.Find<QLineEdit>("tbxnwse");
+    tbxnesw = controls_.Find<QLineEdit>("tbxnesw");
+    tbxdistance = controls_.Find<QLineEdit>("tbxdistance");
+    tbxDistanceRatio = controls_.Find<QLineEdit>("tbxDistanceRatio");
+    cmdOK = controls_.Find<QPushButton>("cmdOK");
+    CancelIt = controls_.Find<QPushButton>("CancelIt");
+    Command3 = controls_.Find<QPushButton>("Command3");
+
+    connect(tbxnwseAI, &QLineEdit::textChanged, this, &cFlip::tbxnwseAIChange);
+    connect(tbxneswAI, &QLineEdit::textChanged, this, &cFlip::tbxneswAIChange);
+    connect(tbxnwse, &QLineEdit::textChanged, this, &cFlip::tbxnwseChange);
+    connect(tbxnesw, &QLineEdit::textChanged, this, &cFlip::tbxneswChange);
+    ConnectUnlessBlocked(CancelIt, &QPushButton::clicked, this, &cFlip::CancelItClick);
+    ConnectUnlessBlocked(Command3, &QPushButton::clicked, this, &cFlip::Command3Click);
+    ratioForm->show();
+}
+
+void cFlip::OpenDistancePanel()
+{
+    if (!ratioForm)
+        BuildDistancePanel();
     ratioForm->setEnabled(true);
     setFixedSize(kWidth, kTallHeight);
     // Taller, it may reach past the lower edge of its screen.

@@ -11,6 +11,7 @@
 #include "design/window_controls.h"
 #include "distance/distance_panel.h"
 #include "ui/chart_window.h"
+#include "ui/designed_controls.h"
 #include "ui/twips.h"
 
 class QButtonGroup;
@@ -24,7 +25,6 @@ class QScrollBar;
 class QShowEvent;
 
 class Announcer;
-struct DesignedControls;
 class Form2;
 class Form3;
 class WarningBox;
@@ -86,9 +86,12 @@ private slots:
 
 private:
     void KeepOnScreen(const QPoint& place, const QList<QRect>& areas);
-    void FindControls(const DesignedControls& controls);
+    void FinishAfterFirstFrame();
+    void FindControls();
     void SetUpTurnSlider();
     void ConnectControls();
+    void OpenDistancePanel();
+    void BuildDistancePanel();
 
     void ReturnKeyPress();
     [[nodiscard]] bool ValidateInputs();
@@ -108,6 +111,7 @@ private:
 
     calc::FlipState state_;
     distance::PanelView panel_;
+    DesignedControls controls_;
 
     // The controls the behaviour reads and writes; design/window_controls.cpp makes them all.
     QLineEdit* Normal;
@@ -133,17 +137,18 @@ private:
     QScrollBar* ScrollValue;
     QPushButton* cmdChart;  // "Chart": opens the chart of the chance by turn
 
-    QGroupBox* ratioForm;  // the distance panel, shown by "Find Ratio"
-    QLineEdit* tbxnwseAI;
-    QLineEdit* tbxneswAI;
-    QLineEdit* tbxDistanceAI;
-    QLineEdit* tbxnwse;
-    QLineEdit* tbxnesw;
-    QLineEdit* tbxdistance;
-    QLineEdit* tbxDistanceRatio;
-    QPushButton* cmdOK;     // "Use Ratio": no handler, the ratio goes to dRatio as it forms
-    QPushButton* CancelIt;  // "Done": hides the distance panel
-    QPushButton* Command3;  // "View Sample": opens the sample map
+    // The distance panel, made once the first frame is drawn; until then all are null.
+    QGroupBox* ratioForm = nullptr;
+    QLineEdit* tbxnwseAI = nullptr;
+    QLineEdit* tbxneswAI = nullptr;
+    QLineEdit* tbxDistanceAI = nullptr;
+    QLineEdit* tbxnwse = nullptr;
+    QLineEdit* tbxnesw = nullptr;
+    QLineEdit* tbxdistance = nullptr;
+    QLineEdit* tbxDistanceRatio = nullptr;
+    QPushButton* cmdOK = nullptr;  // "Use Ratio": no handler, the ratio goes to dRatio as it forms
+    QPushButton* CancelIt = nullptr;  // "Done": hides the distance panel
+    QPushButton* Command3 = nullptr;  // "View Sample": opens the sample map
 
     Announcer* announcer_;  // tells screen readers the results and the chance as they come
 

@@ -92,7 +92,8 @@ private slots:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(flags & Qt::WindowSystemMenuHint);
-        QVERIFY(!window->windowIcon().isNull());
+        // Set once the first frame is out.
+        QTRY_VERIFY(!window->windowIcon().isNull());
 
         for (const char* name : {"Normal", "Resister", "AICulture", "YourCulture", "Garrisons",
                                  "dRatio", "PercentBox", "TroopBox", "nFlip", "Text8"})
@@ -105,12 +106,6 @@ private slots:
         QVERIFY(!Control<QButtonGroup>("CityStatus")->checkedButton());
         QCOMPARE(Control<QLabel>("TurnNum")->text(), QStringLiteral("1"));
         QCOMPARE(Control<QScrollBar>("ScrollValue")->value(), 1);
-        QVERIFY(!Control("ratioForm")->isEnabled());
-        for (const char* name :
-             {"tbxnwseAI", "tbxneswAI", "tbxDistanceAI", "tbxnwse", "tbxnesw", "tbxdistance"})
-            QCOMPARE(Box(name)->text(), QStringLiteral("0"));
-        QVERIFY(Box("tbxDistanceRatio")->text().isEmpty());
-        QVERIFY(!Control("cmdOK")->isEnabled());
         QCOMPARE(QApplication::focusWidget(), Box("Normal"));
 
         const calc::FlipState& state = window->flipState();
@@ -119,6 +114,22 @@ private slots:
         QCOMPARE(state.aiTiles, 0);
         QCOMPARE(state.distanceBase.count, 20000000);
         QCOMPARE(state.distanceRatio, 1.0);
+    }
+
+    // The distance panel as "Find Ratio" first shows it.
+    void freshDistancePanel()
+    {
+        player->Click("cmdDistance");
+        QVERIFY(Control("ratioForm")->isVisible());
+        QVERIFY(Control("ratioForm")->isEnabled());
+        for (const char* name :
+             {"tbxnwseAI", "tbxneswAI", "tbxDistanceAI", "tbxnwse", "tbxnesw", "tbxdistance"})
+            QCOMPARE(Box(name)->text(), QStringLiteral("0"));
+        QVERIFY(Box("tbxDistanceRatio")->text().isEmpty());
+        QVERIFY(!Control("cmdOK")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), Box("tbxnwseAI"));
+        player->Click("CancelIt");
+        QVERIFY(!Control("ratioForm")->isEnabled());
     }
 
     void geometry_data()
@@ -192,12 +203,14 @@ private slots:
             QTest::newRow(row.name) << row.name << row.twips << row.caption;
     }
 
-    // Every control at its place, with its caption, and the caption fits its box.
+    // Every control at its place, with its caption, and the caption fits its box; the distance
+    // panel's once "Find Ratio" has made it.
     void geometry()
     {
         QFETCH(QString, name);
         QFETCH(QRect, twips);
         QFETCH(QString, caption);
+        player->Click("cmdDistance");
         auto* control = window->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->geometry(),
@@ -229,6 +242,7 @@ private slots:
 
     void captionFonts()
     {
+        player->Click("cmdDistance");
         for (const char* name : {"Label23", "Label43", "Garrisonlist", "Label24", "TurnNum"})
             QCOMPARE(Control(name)->font().pointSizeF(), 12.0);
         for (const char* name : {"Label14", "Normal", "Frame2", "nFlip", "Label36", "tbxnesw"})

@@ -155,7 +155,9 @@ private slots:
             QCOMPARE(openedOverModal, QStringList());
             QCOMPARE(VisibleModals(), QList<QWidget*>{box});
             QCOMPARE(window->height(), cFlip::kShortHeight);
-            QVERIFY(!window->findChild<QWidget*>("ratioForm")->isEnabled());
+            // Not opened: either never made or made and still disabled.
+            const auto* panel = window->findChild<QWidget*>("ratioForm");
+            QVERIFY(!panel || !panel->isEnabled());
             for (QWidget* topLevel : QApplication::topLevelWidgets())
                 QVERIFY(!qobject_cast<Form2*>(topLevel));
             // A list open behind the box would take its mouse and keys.
@@ -302,6 +304,9 @@ private slots:
     // A reader cannot write into a box that keys cannot reach: read-only, or in the hidden panel.
     void accessibilityWritesIntoLockedBoxesChangeNothing()
     {
+        // The panel as it stands hidden again after "Done".
+        player->Click("cmdDistance");
+        player->Click("CancelIt");
         for (const char* box : {"tbxnwse", "tbxdistance", "tbxDistanceRatio", "PercentBox"}) {
             const QString before = Text(box);
             WriteByAccessibility(Control(box), QStringLiteral("42"));

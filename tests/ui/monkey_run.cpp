@@ -81,6 +81,10 @@ MonkeyRun::MonkeyRun(std::uint32_t seed)
     if (!QTest::qWaitForWindowActive(window))
         Fail(QStringLiteral("the main window never became active"));
     model.state = window->flipState();
+    // The distance panel is made when it is first shown; the run starts with it made and hidden
+    // again, so that its controls are found once.
+    player->Click("cmdDistance");
+    player->Click("CancelIt");
     FindControls(*this);
     ListBoxes(*this);
 }

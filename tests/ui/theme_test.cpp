@@ -27,6 +27,11 @@ Q_DECLARE_METATYPE(WindowFactory)
 enum class PaletteSwitch { None, WholeProgram, EachWidgetWindowFirst, EachWidgetBoxFirst };
 Q_DECLARE_METATYPE(PaletteSwitch)
 
+// What the hidden box holds when it is looked at: a text typed after a click, only the caret of
+// a click, or a text that came without the focus, as a drop brings it.
+enum class HiddenContent { Typed, CaretOnly, TextWithoutFocus };
+Q_DECLARE_METATYPE(HiddenContent)
+
 namespace {
 
 constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive,
@@ -141,22 +146,39 @@ private slots:
     void hiddenBoxStaysUnseen_data()
     {
         QTest::addColumn<PaletteSwitch>("how");
-        QTest::newRow("start palette") << PaletteSwitch::None;
-        QTest::newRow("whole program") << PaletteSwitch::WholeProgram;
-        QTest::newRow("each widget, window first") << PaletteSwitch::EachWidgetWindowFirst;
-        QTest::newRow("each widget, box first") << PaletteSwitch::EachWidgetBoxFirst;
+        QTest::addColumn<HiddenContent>("content");
+        QTest::newRow("start palette") << PaletteSwitch::None << HiddenContent::Typed;
+        QTest::newRow("whole program") << PaletteSwitch::WholeProgram << HiddenContent::Typed;
+        QTest::newRow("each widget, window first")
+            << PaletteSwitch::EachWidgetWindowFirst << HiddenContent::Typed;
+        QTest::newRow("each widget, box first")
+            << PaletteSwitch::EachWidgetBoxFirst << HiddenContent::Typed;
+        QTest::newRow("start palette, caret only")
+            << PaletteSwitch::None << HiddenContent::CaretOnly;
+        QTest::newRow("start palette, text without focus")
+            << PaletteSwitch::None << HiddenContent::TextWithoutFocus;
+        QTest::newRow("whole program, text without focus")
+            << PaletteSwitch::WholeProgram << HiddenContent::TextWithoutFocus;
     }
 
     void hiddenBoxStaysUnseen()
     {
         QFETCH(PaletteSwitch, how);
+        QFETCH(HiddenContent, content);
         cFlip window;
         Player player(&window);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QLineEdit* hidden = player.Box("Text8");
-        hidden->setFocus();
-        Player::Type(hidden, QStringLiteral("secret"));
+        const QString text =
+            content == HiddenContent::CaretOnly ? QString() : QStringLiteral("secret");
+        if (content == HiddenContent::TextWithoutFocus) {
+            hidden->insert(text);
+        } else {
+            hidden->setFocus();
+            QVERIFY(hidden->hasFocus());
+            Player::Type(hidden, text);
+        }
         hidden->selectAll();
 
         const QPalette scheme = how == PaletteSwitch::None ? QApplication::palette() : DarkScheme();
@@ -181,7 +203,10 @@ private slots:
                 QCOMPARE(hidden->palette().color(group, role), face);
         }
         // What the screen shows: the box, its text and its selection all in the face.
-        QCOMPARE(hidden->selectedText(), QStringLiteral("secret"));
+        QCOMPARE(hidden->text(), text);
+        // A box without the focus shows no selection.
+        QCOMPARE(hidden->selectedText(),
+                 content == HiddenContent::TextWithoutFocus ? QString() : text);
         const QImage shown = window.grab(hidden->geometry()).toImage();
         const QRgb face = scheme.color(QPalette::Active, QPalette::Button).rgb();
         for (int y = 0; y < shown.height(); ++y)

@@ -43,12 +43,11 @@ private:
 private slots:
     void findRatioAndDone()
     {
-        auto* panel = player->Control("ratioForm");
         const QPoint place = window->pos();
         QCOMPARE(window->height(), cFlip::kShortHeight);
-        QVERIFY(!panel->isEnabled());
 
         ShowPanel();
+        auto* panel = player->Control("ratioForm");
         QCOMPARE(window->height(), cFlip::kTallHeight);
         QCOMPARE(window->width(), 342);
         QCOMPARE(window->pos(), place);
@@ -148,6 +147,7 @@ private slots:
 
     void panelAccessibleNames()
     {
+        ShowPanel();
         const std::pair<const char*, const char*> names[] = {
             {"tbxnwseAI", "AI capital NW/SE axis"},
             {"tbxneswAI", "AI capital NE/SW axis"},
