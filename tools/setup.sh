@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need; does nothing when they are present.
 # Generic names only (clang, not clang-14), so that the same list serves Debian 12 and 13.
+# With --targets also what the core's other platforms need (make test-targets).
 set -euo pipefail
 packages=(
   # With these two, which a minimal root lacks, debconf sets packages up without warnings in the
@@ -55,6 +56,16 @@ packages=(
   qt6-translations-l10n
   fonts-dejavu-core
 )
+# WebAssembly under node and Windows under wine: about a gigabyte more on disk, so only on request.
+if [ "${1:-}" = --targets ]; then
+  packages+=(
+    emscripten
+    nodejs
+    mingw-w64
+    wine
+    wine64
+  )
+fi
 
 # One query for all: this runs before every build and must stay quick.
 installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)

@@ -7,6 +7,10 @@
 #
 # Both halves run whatever the first one's outcome, and the command ends by naming what failed in
 # either; it fails when anything did.
+#
+# tools/test.sh targets runs the core's two other platforms as its halves instead: calc/,
+# distance/ and their tests in WebAssembly under node in $BUILD-wasm, and for Windows under wine
+# in $BUILD-mingw (the presets "wasm" and "mingw").
 set -uo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
@@ -33,8 +37,15 @@ half() {
   fi
 }
 
-half default "$BUILD"
-half asan "$BUILD-asan"
+if [ "${1:-}" = targets ]; then
+  half wasm "$BUILD-wasm"
+  half mingw "$BUILD-mingw"
+  trees="$BUILD-wasm and $BUILD-mingw"
+else
+  half default "$BUILD"
+  half asan "$BUILD-asan"
+  trees="$BUILD and $BUILD-asan"
+fi
 
 if [ ${#failed[@]} -ne 0 ]; then
   echo
@@ -42,4 +53,4 @@ if [ ${#failed[@]} -ne 0 ]; then
   printf '  %s\n' "${failed[@]}"
   exit 1
 fi
-echo "test.sh: every test passed in $BUILD and $BUILD-asan"
+echo "test.sh: every test passed in $trees"
