@@ -56,12 +56,14 @@ packages=(
   qt6-translations-l10n
   fonts-dejavu-core
 )
-# WebAssembly under node and Windows under wine: about a gigabyte more on disk, so only on request.
+# WebAssembly under node and Windows under wine: on Debian 12 310 MB more to download and 2 GB
+# more on disk, so only on request.
 if [ "${1:-}" = --targets ]; then
   packages+=(
     emscripten
     nodejs
-    mingw-w64
+    # 64-bit Windows only: the whole mingw-w64 adds 32-bit and win32-thread compilers, 0.8 GB.
+    g++-mingw-w64-x86-64-posix
     wine
     wine64
   )
