@@ -2,7 +2,7 @@
 # are CMake's presets (CMakePresets.json); BUILD moves the tree elsewhere.
 BUILD ?= build
 
-.PHONY: setup configure program build run display check test bench package web
+.PHONY: setup configure program build run display check test setup-targets test-targets bench package web
 
 setup:
 	@tools/setup.sh
@@ -38,6 +38,13 @@ check: build
 
 test: setup
 	BUILD=$(BUILD) tools/test.sh
+
+setup-targets:
+	@tools/setup.sh --targets
+
+# The number core's tests again for Windows, under wine (make test runs them in WebAssembly).
+test-targets: setup-targets
+	BUILD=$(BUILD) tools/test.sh targets
 
 bench: build
 	bench/peers.sh

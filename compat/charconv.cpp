@@ -1,6 +1,6 @@
 #include "compat/charconv.h"
 
-#if !defined(__cpp_lib_to_chars)
+#if defined(COMPAT_REAL_TO_CHARS_MISSING) || defined(COMPAT_REAL_FROM_CHARS_MISSING)
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +11,8 @@
 #include <string>
 
 namespace compat {
+
+#if defined(COMPAT_REAL_TO_CHARS_MISSING)
 
 namespace {
 
@@ -78,6 +80,10 @@ std::to_chars_result to_chars(char* first, char* last, double value, std::chars_
     return Copied(Printed(conversion, precision, value), first, last);
 }
 
+#endif
+
+#if defined(COMPAT_REAL_FROM_CHARS_MISSING)
+
 std::from_chars_result from_chars(const char* first, const char* last, double& value)
 {
     std::string text(first, last);
@@ -105,6 +111,8 @@ std::from_chars_result from_chars(const char* first, const char* last, double& v
     value = read;
     return {ptr, std::errc{}};
 }
+
+#endif
 
 }  // namespace compat
 

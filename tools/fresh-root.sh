@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The newcomer's check before a stop: a minimal root of a Debian release, made with debootstrap from
 # this machine's own mirrors, and in it README's commands exactly as a newcomer types them in a root
-# shell (apt-get update, apt-get install git make, git clone, make test), on the committed HEAD of
-# this checkout. Prints the outcome and how long each step took.
+# shell (apt-get update, apt-get install git make, git clone, make test, make test-targets), on the
+# committed HEAD of this checkout. Prints the outcome and how long each step took.
 #
 #   sudo tools/fresh-root.sh [--cache DIR] [--cpus LIST] [--keep] [--then COMMANDS] RELEASE
 #
@@ -154,6 +154,9 @@ fi
 if [ "$outcome" = PASSED ]; then
   say "make test on $("${pin[@]}" chroot "$root" nproc) CPUs"
   step "make test" in_root "cd /root/tarvosk && make test" || outcome="FAILED (make test)"
+fi
+if [ "$outcome" = PASSED ]; then
+  step "make test-targets" in_root "cd /root/tarvosk && make test-targets" || outcome="FAILED (make test-targets)"
 fi
 if [ "$outcome" = PASSED ] && [ -n "$then_commands" ]; then
   step "$then_commands" in_root "cd /root/tarvosk && $then_commands" || outcome="FAILED ($then_commands)"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need; does nothing when they are present.
 # Generic names only (clang, not clang-14), so that the same list serves Debian 12 and 13.
+# With --targets also what the core's Windows build and its tests under wine need (make
+# test-targets).
 set -euo pipefail
 packages=(
   # With these two, which a minimal root lacks, debconf sets packages up without warnings in the
@@ -60,14 +62,25 @@ packages=(
   qt6-wayland
   qt6-translations-l10n
   fonts-dejavu-core
-  # The browser page: the core in WebAssembly, the banner's still figure cut from its GIF, and
-  # the page's tests in a real Chromium driven through Selenium
+  # The browser page: the core in WebAssembly (whose tests run under node), the banner's still
+  # figure cut from its GIF, and the page's tests in a real Chromium driven through Selenium
   emscripten
+  nodejs
   python3-pil
   chromium
   chromium-driver
   python3-selenium
 )
+# Windows under wine: on Debian 12 170 MB more to download and 1.1 GB more on disk, so only on
+# request.
+if [ "${1:-}" = --targets ]; then
+  packages+=(
+    # 64-bit Windows only: the whole mingw-w64 adds 32-bit and win32-thread compilers, 0.8 GB.
+    g++-mingw-w64-x86-64-posix
+    wine
+    wine64
+  )
+fi
 
 # One query for all: this runs before every build and must stay quick.
 installed=$(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)

@@ -5,8 +5,12 @@
 # including a short fixed-seed run of each fuzz target. Any sanitizer report fails its test. The
 # settings of both builds are CMake's presets "default" and "asan" (CMakePresets.json).
 #
-# Both halves run whatever the first one's outcome, and the command ends by naming what failed in
-# either; it fails when anything did.
+# Each part runs whatever the outcome of those before it, and the command ends by naming what
+# failed in any; it fails when anything did.
+#
+# Last, calc/, distance/ and their tests in WebAssembly under node in $BUILD-wasm (the preset
+# "wasm"). tools/test.sh targets instead builds them for Windows and runs them under wine in
+# $BUILD-mingw (the preset "mingw").
 set -uo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
@@ -33,8 +37,16 @@ half() {
   fi
 }
 
-half default "$BUILD"
-half asan "$BUILD-asan"
+if [ "${1:-}" = targets ]; then
+  half mingw "$BUILD-mingw"
+  trees="$BUILD-mingw"
+else
+  half default "$BUILD"
+  half asan "$BUILD-asan"
+  # Its packages are the page's own, so it costs make test under a minute more.
+  half wasm "$BUILD-wasm"
+  trees="$BUILD, $BUILD-asan and $BUILD-wasm"
+fi
 
 if [ ${#failed[@]} -ne 0 ]; then
   echo
@@ -42,4 +54,4 @@ if [ ${#failed[@]} -ne 0 ]; then
   printf '  %s\n' "${failed[@]}"
   exit 1
 fi
-echo "test.sh: every test passed in $BUILD and $BUILD-asan"
+echo "test.sh: every test passed in $trees"

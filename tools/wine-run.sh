@@ -14,13 +14,15 @@ shift
 export WINEPREFIX=$prefix WINEDEBUG=-all
 # No prompts to install wine's .NET and browser engine, which the tests need neither of.
 export WINEDLLOVERRIDES="mscoree,mshtml="
-mkdir -p "$(dirname "$prefix")"
-# One caller at a time makes the prefix and starts the server and wine's own background
-# processes; with them running, this takes milliseconds. They must not inherit the lock, or
-# the next caller would wait for them to end.
+mkdir -p "$prefix"
+# One caller at a time: the one that finds no server running starts it, and then, making the
+# prefix the first time, wine's own background processes. The others find the server (wineserver
+# then fails) and go on at once. None of these may inherit the lock, or the next caller would
+# wait for them to end.
 (
   flock 9
-  wineserver -p60 </dev/null >/dev/null 2>&1 9>&- || true
-  wine cmd /c exit </dev/null >/dev/null 2>&1 9>&-
+  if wineserver -p60 </dev/null >/dev/null 2>&1 9>&-; then
+    wine cmd /c exit </dev/null >/dev/null 2>&1 9>&-
+  fi
 ) 9>"$prefix.lock"
 exec wine "$@"
