@@ -112,17 +112,16 @@ class Windows(PageTest):
                              f"{float(expected):.4f}".rstrip("0").rstrip("."))
         marked = table.find_element(By.CSS_SELECTOR, "tbody tr.marked th")
         self.assertEqual(marked.get_property("textContent"), "10")
-        # Screen readers meet a table with a caption, column headers and row headers.
-        self.assertEqual(self.ax("#grdChance")["role"], "table")
+        # Screen readers meet a grid with a caption, column headers and row headers.
+        self.assertEqual(self.ax("#grdChance")["role"], "grid")
         self.assertEqual(self.ax("#grdChance")["name"], "Flip chance by turn")
         self.assertEqual(self.ax("#grdChance thead th:nth-child(2)")["role"], "columnheader")
         self.assertEqual(self.ax("#grdChance tbody th")["role"], "rowheader")
-        # From the window's close button the keys reach the table, to scroll what overflows.
+        # From the window's close button the keys reach the grid, at the slider's turn.
         self.click("cmdChart")
         self.keys(Keys.TAB)
-        self.assertEqual(self.driver.execute_script("return document.activeElement.className"),
-                         "table-scroll")
-        self.assertEqual(self.ax(".table-scroll")["name"], "Flip chance by turn")
+        self.assertEqual(self.driver.execute_script(
+            "return document.activeElement.closest('tr').cells[0].textContent"), "10")
         self.assertIn("2 units: the chance passes 50% at turn 31",
                       self.ax("#picChart")["description"])
 
