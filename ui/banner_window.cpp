@@ -1,9 +1,11 @@
 #include "ui/banner_window.h"
 
+#include "design/window_texts.h"
 #include "resources/pictures.h"
 #include "ui/fonts.h"
 #include "ui/place_control.h"
 #include "ui/twips.h"
+#include "ui/utf8_text.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -15,7 +17,9 @@ namespace {
 // Decoration: with no name of its own screen readers pass over it; the window describes the row.
 QLabel* MakeFigure(QWidget* parent, const char* name, int left, const QPixmap& figure)
 {
-    QLabel* image = PlaceLabel(parent, name, QString(), TwipsRect(left, 0, 675, 675));
+    QLabel* image =
+        PlaceLabel(parent, name, QString(),
+                   TwipsRect(left, 0, design::kBannerFigureSide, design::kBannerFigureSide));
     image->setPixmap(figure);
     return image;
 }
@@ -24,7 +28,7 @@ QLabel* MakeFigure(QWidget* parent, const char* name, int left, const QPixmap& f
 
 Form3::Form3()
 {
-    setWindowTitle(QStringLiteral("Culture. Assimilate this, Tarvosk!"));
+    setWindowTitle(FromUtf8(design::kBannerTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowIcon(pictures::GlobeIcon());
@@ -32,9 +36,7 @@ Form3::Form3()
     setAttribute(Qt::WA_DeleteOnClose);
     // It opens while the user types into the main window, and must not take the keys that follow.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAccessibleDescription(
-        QStringLiteral("Five copies of a little figure: a dark blue ball with a yellow band and "
-                       "two eye slits across its head, two sword hilts behind its shoulders."));
+    setAccessibleDescription(FromUtf8(design::kBannerDescription));
 
     // The figure has a transparent background; the button face shows through it.
     setBackgroundRole(QPalette::Button);
@@ -44,11 +46,12 @@ Form3::Form3()
     // earlier, so that a program that never opens the banner never reads it.
     const QPixmap figure =
         QPixmap::fromImage(QImageReader(QString::fromLatin1(pictures::kFigure)).read());
-    Image1 = MakeFigure(this, "Image1", 240, figure);
-    Image2 = MakeFigure(this, "Image2", 960, figure);
-    Image3 = MakeFigure(this, "Image3", 1680, figure);
-    Image4 = MakeFigure(this, "Image4", 2400, figure);
-    Image5 = MakeFigure(this, "Image5", 3120, figure);
+    const int* left = design::kBannerFigureLefts;
+    Image1 = MakeFigure(this, "Image1", left[0], figure);
+    Image2 = MakeFigure(this, "Image2", left[1], figure);
+    Image3 = MakeFigure(this, "Image3", left[2], figure);
+    Image4 = MakeFigure(this, "Image4", left[3], figure);
+    Image5 = MakeFigure(this, "Image5", left[4], figure);
 
-    setFixedSize(TwipsSize(4095, 660));
+    setFixedSize(TwipsSize(design::kBannerSize));
 }

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "calc/number_text.h"
+#include "design/window_texts.h"
 #include "resources/pictures.h"
 #include "ui/beside_place.h"
 #include "ui/chance_chart.h"
@@ -28,15 +29,12 @@ namespace {
 // a copy carries them; the garrisons' columns follow.
 constexpr int kTurnColumn = 0;
 
-const QString kOutdated =
-    QStringLiteral("The last calculation failed: these figures are from the one before it.");
-
 }  // namespace
 
 chartForm::chartForm(QWidget* owner, ChartPlace& place) : QWidget(owner, Qt::Window), place_(place)
 {
     setObjectName(QStringLiteral("chartForm"));
-    setWindowTitle(QStringLiteral("Flip Chance by Turn"));
+    setWindowTitle(FromUtf8(design::kChartTitle));
     setWindowIcon(pictures::ProgramIcon());
     setFont(DialogFont());
     setAttribute(Qt::WA_DeleteOnClose);
@@ -48,11 +46,11 @@ chartForm::chartForm(QWidget* owner, ChartPlace& place) : QWidget(owner, Qt::Win
 
     picChart = new ChanceChart(this);
     picChart->setObjectName(QStringLiteral("picChart"));
-    picChart->setAccessibleName(QStringLiteral("Flip chance chart"));
+    picChart->setAccessibleName(FromUtf8(design::kChartPictureName));
 
     grdChance = new QTableWidget(calc::kChartTurns, 1, this);
     grdChance->setObjectName(QStringLiteral("grdChance"));
-    grdChance->setAccessibleName(QStringLiteral("Flip chance by turn"));
+    grdChance->setAccessibleName(FromUtf8(design::kChartTableName));
     grdChance->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdChance->setSelectionMode(QAbstractItemView::ExtendedSelection);
     grdChance->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -63,22 +61,24 @@ chartForm::chartForm(QWidget* owner, ChartPlace& place) : QWidget(owner, Qt::Win
     // Every digit shown: an elided figure would read as another number.
     grdChance->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grdChance->setTextElideMode(Qt::ElideNone);
-    grdChance->setHorizontalHeaderItem(kTurnColumn, new QTableWidgetItem(QStringLiteral("Turn")));
+    grdChance->setHorizontalHeaderItem(kTurnColumn,
+                                       new QTableWidgetItem(FromUtf8(design::kChartTurnHeader)));
     for (int row = 0; row < calc::kChartTurns; ++row) {
         const QString turn = FromUtf8(calc::IntegerText(row + 1));
         auto* cell = new QTableWidgetItem(turn);
         cell->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        cell->setData(Qt::AccessibleTextRole, QStringLiteral("Turn %1").arg(turn));
+        cell->setData(Qt::AccessibleTextRole,
+                      FromUtf8(design::kChartTurnHeader) + QLatin1Char(' ') + turn);
         grdChance->setItem(row, kTurnColumn, cell);
     }
 
     // The menu item shows the key that the table's key handling below answers.
-    actCopy = new QAction(QStringLiteral("Copy") + QLatin1Char('\t') +
+    actCopy = new QAction(FromUtf8(design::kChartCopy) + QLatin1Char('\t') +
                               QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText),
                           this);
     actCopy->setObjectName(QStringLiteral("actCopy"));
-    actCopyAll = new QAction(QStringLiteral("Copy All"), this);
+    actCopyAll = new QAction(FromUtf8(design::kChartCopyAll), this);
     actCopyAll->setObjectName(QStringLiteral("actCopyAll"));
     grdChance->addAction(actCopy);
     grdChance->addAction(actCopyAll);
@@ -143,7 +143,7 @@ void chartForm::ShowChances(const calc::ChancesByTurn& chances)
         summaries << FromUtf8(calc::ZeroRiskText(chances)) + QLatin1Char('.');
     summary_ = summaries.join(QLatin1Char(' '));
     picChart->setAccessibleDescription(summary_);
-    calculation_ = FromUtf8(chances.calculation);
+    calculation_ = chances.calculation;
     ShowDescription();
 }
 
@@ -156,7 +156,7 @@ void chartForm::ShowCalculationFailed()
 // What the window says of itself: where its figures come from, then what they show.
 void chartForm::ShowDescription()
 {
-    const QString source = outdated_ ? kOutdated + QLatin1Char(' ') + calculation_ : calculation_;
+    const QString source = FromUtf8(design::ChartSource(calculation_, outdated_));
     lblCalculation->setText(source);
     setAccessibleDescription(source + QLatin1Char(' ') + summary_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include <QRect>
 #include <QWidget>
@@ -63,9 +64,9 @@ private:
     QTableWidget* grdChance;
     QAction* actCopy;
     QAction* actCopyAll;
-    int turn_ = 1;         // the slider's turn, marked in the chart and current in the table
-    QString calculation_;  // what the figures come from
-    QString summary_;      // what they show, line by line
+    int turn_ = 1;             // the slider's turn, marked in the chart and current in the table
+    std::string calculation_;  // what the figures come from
+    QString summary_;          // what they show, line by line
     bool outdated_ = false;
     QRect placed_;  // where this window put itself: the frame's top left corner and client size
 };

@@ -24,11 +24,6 @@
 
 namespace {
 
-QRect PixelRect(const design::Twips& place)
-{
-    return TwipsRect(place.left, place.top, place.width, place.height);
-}
-
 QFont ControlFont(design::Font font)
 {
     switch (font) {
@@ -65,7 +60,7 @@ private:
         QWidget* parent =
             row.container == design::kWindow ? &window_ : made_.widgets.at(row.container);
         const std::string name(row.name);
-        const QRect place = PixelRect(row.place);
+        const QRect place = TwipsRect(row.place);
         const QString caption = FromUtf8(row.caption);
         switch (row.kind) {
             case design::Kind::Label:

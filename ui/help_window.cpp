@@ -1,11 +1,15 @@
 #include "ui/help_window.h"
 
+#include <string>
+
+#include "design/window_texts.h"
 #include "resources/pictures.h"
 #include "ui/fonts.h"
 #include "ui/modal_display.h"
 #include "ui/place_control.h"
 #include "ui/return_key.h"
 #include "ui/twips.h"
+#include "ui/utf8_text.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,55 +33,37 @@ QLabel* MakeLineLabel(QWidget* parent, const char* name, const QString& text, co
 
 Form2::Form2()
 {
-    setWindowTitle(QStringLiteral("Distance Ratio Help"));
+    setWindowTitle(FromUtf8(design::kHelpTitle));
     setWindowIcon(pictures::ProgramIcon());
     setFont(DialogFont());
     setAttribute(Qt::WA_DeleteOnClose);
 
     // Made first: screen readers list a window's controls in the order they were made, so the
     // one button comes before the texts, and the texts follow from top to bottom.
-    Command1 =
-        PlaceButton(this, "Command1", QStringLiteral("Close"), TwipsRect(1680, 3600, 1575, 375));
+    Command1 = PlaceButton(this, "Command1", FromUtf8(design::kHelpClose.text),
+                           TwipsRect(design::kHelpClose.place));
     Command1->setFocus();
     ConnectUnlessBlocked(Command1, &QPushButton::clicked, this, &Form2::Command1Click);
 
-    Label1 = MakeLineLabel(this, "Label1", QStringLiteral("Distance Ratio:"),
-                           TwipsRect(120, 120, 1215, 255));
-    Label2 = PlaceLabel(this, "Label2",
-                        QStringLiteral("The distance ratio detirmines how far or near a city is to "
-                                       "the respected capitals. For example, your capital is "
-                                       "Thebes, and the AI's capital is Moscow. You just took "
-                                       "Kiev. The distance ratio is how close/near Kiev is between "
-                                       "Thebes and Moscow. The closer it is to you, the higher "
-                                       "the number."),
-                        TwipsRect(120, 360, 4575, 1095));
-    Label2->setWordWrap(true);
-    Label3 =
-        MakeLineLabel(this, "Label3", QStringLiteral("Example:"), TwipsRect(1920, 1560, 855, 255));
-    Label4 = MakeLineLabel(this, "Label4", QStringLiteral("64 tiles seperate Moscow from Thebes."),
-                           TwipsRect(480, 1920, 3735, 255));
-    Label5 = MakeLineLabel(this, "Label5", QStringLiteral("Kiev is on tile 32 of the line."),
-                           TwipsRect(480, 2160, 3735, 255));
-    Label6 = MakeLineLabel(this, "Label6", QStringLiteral("Kiev would have a value of 1."),
-                           TwipsRect(480, 2400, 3735, 255));
-    Label7 = MakeLineLabel(this, "Label7",
-                           QStringLiteral("Suppose Minsk is closer, on tile 16 from your capital"),
-                           TwipsRect(480, 2640, 3735, 255));
-    Label8 = MakeLineLabel(this, "Label8", QStringLiteral("It gets a value of 1:3."),
-                           TwipsRect(480, 2880, 3735, 255));
-    Label9 =
-        MakeLineLabel(this, "Label9", QStringLiteral("Riga is on tile 48, so it has a value of 3"),
-                      TwipsRect(480, 3120, 3735, 255));
+    for (const design::PlacedText& line : design::HelpLabels()) {
+        const std::string name(line.name);
+        const QString text = FromUtf8(line.text);
+        if (line.wraps) {
+            labels_ << PlaceLabel(this, name.c_str(), text, TwipsRect(line.place));
+            labels_.back()->setWordWrap(true);
+        } else {
+            labels_ << MakeLineLabel(this, name.c_str(), text, TwipsRect(line.place));
+        }
+    }
 
     // Read out when the window opens, ahead of the focus on Close.
     QStringList texts;
-    for (const QLabel* label :
-         {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9})
+    for (const QLabel* label : labels_)
         texts << label->text();
     setAccessibleDescription(texts.join(QLatin1Char('\n')));
 
     // Only the first size; the user may resize, the controls stay where they are.
-    resize(TwipsSize(4830, 4110));
+    resize(TwipsSize(design::kHelpSize));
 }
 
 void Form2::ShowInFront()

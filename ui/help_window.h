@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class QKeyEvent;
@@ -24,14 +25,6 @@ private slots:
     void Command1Click();
 
 private:
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
-    QLabel* Label9;
+    QList<QLabel*> labels_;  // Label1 to Label9, top to bottom
     QPushButton* Command1;
 };

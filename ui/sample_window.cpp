@@ -1,10 +1,12 @@
 #include "ui/sample_window.h"
 
+#include "design/window_texts.h"
 #include "resources/pictures.h"
 #include "ui/fonts.h"
 #include "ui/place_control.h"
 #include "ui/screen_fit.h"
 #include "ui/twips.h"
+#include "ui/utf8_text.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -13,44 +15,28 @@
 #include <QShowEvent>
 #include <QWindow>
 
-namespace {
-
-// What the picture shows, for a player who cannot see it.
-const QString kMapDescription = QStringLiteral(
-    "A game map of diamond-shaped tiles. Two yellow arrows cross on the left, one along "
-    "each diagonal axis, labelled NW/SE Line and SW/NE Line. Red numbers count the tiles "
-    "from the captured city Kiev near the top left: to the AI's capital Moscow at the left "
-    "edge, 4 tiles along one axis and 3 along the other, marked (4,3); to your capital "
-    "Thebes at the bottom right, 2 and 19, marked (2,19), the long leg drawn as a yellow "
-    "line. A box in the top right corner reads: Kiev to Moscow (4,3); Kiev to Thebes "
-    "(2,19); Distance to Capital: 19.1; Distance to AI Capital: 5.00; Distance Ratio: "
-    "0.26.");
-
-}  // namespace
-
 sampleForm::sampleForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setWindowModality(Qt::ApplicationModal);
     // It has no title bar to show a caption, but screen readers still name the window.
-    setAccessibleName(QStringLiteral("Sample map"));
+    setAccessibleName(FromUtf8(design::kSampleName));
     // Readers speak a window's description when it opens, so the map is told without a search.
-    setAccessibleDescription(kMapDescription);
+    setAccessibleDescription(FromUtf8(design::kSampleMapDescription));
     setFont(DialogFont());
 
-    // The picture is a little larger than the window on purpose: its last column and rows are cut.
-    Image1 = PlaceLabel(this, "Image1", QString(), TwipsRect(0, 0, 11205, 4785));
+    Image1 = PlaceLabel(this, "Image1", QString(), TwipsRect(design::kSampleImagePlace));
     Image1->setPixmap(QPixmap(QString::fromLatin1(pictures::kSample)));
-    Image1->setAccessibleName(QStringLiteral("Annotated map sample"));
-    Image1->setAccessibleDescription(kMapDescription);
+    Image1->setAccessibleName(FromUtf8(design::kSampleImageName));
+    Image1->setAccessibleDescription(FromUtf8(design::kSampleMapDescription));
 
     // Made after the picture, so it is drawn on top of it.
-    Command1 = Place<QPushButton>(this, "Command1", TwipsRect(4680, 4080, 1815, 495));
-    Command1->setText(QStringLiteral("Close Sample"));
+    Command1 = Place<QPushButton>(this, "Command1", TwipsRect(design::kSampleClose.place));
+    Command1->setText(FromUtf8(design::kSampleClose.text));
     Command1->setFocus();
     connect(Command1, &QPushButton::clicked, this, &sampleForm::Command1Click);
 
     // No border to drag, and a fixed size, so the user can neither move nor resize it.
-    setFixedSize(TwipsSize(11190, 4755));
+    setFixedSize(TwipsSize(design::kSampleSize));
 }
 
 void sampleForm::showEvent(QShowEvent* event)

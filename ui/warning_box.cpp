@@ -7,9 +7,11 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "design/window_texts.h"
 #include "ui/fonts.h"
 #include "ui/modal_display.h"
 #include "ui/screen_fit.h"
+#include "ui/utf8_text.h"
 
 namespace {
 
@@ -22,8 +24,8 @@ int WidestText(const QRect& area)
 }  // namespace
 
 WarningBox::WarningBox(QWidget* owner)
-    : QMessageBox(QMessageBox::Warning, QStringLiteral("Tarvosk II: Quennith"), QString(),
-                  QMessageBox::Ok, owner)
+    : QMessageBox(QMessageBox::Warning, FromUtf8(design::kWarningTitle), QString(), QMessageBox::Ok,
+                  owner)
 {
     setObjectName(QStringLiteral("WarningBox"));
     // Its own font, which a platform theme's program-wide font does not replace.

@@ -1,6 +1,7 @@
 #include "web/control_rows.h"
 
 #include "design/window_controls.h"
+#include "design/window_texts.h"
 
 namespace web {
 namespace {
@@ -77,6 +78,14 @@ std::vector<ControlRow> MainWindowRows()
     std::vector<ControlRow> rows;
     for (const design::Control& control : design::MainWindowControls())
         rows.push_back(RowOf(control));
+    return rows;
+}
+
+std::vector<TextRow> WindowTextRows()
+{
+    std::vector<TextRow> rows;
+    for (const design::NamedText& named : design::WindowTexts())
+        rows.push_back({.key = std::string(named.key), .text = std::string(named.text)});
     return rows;
 }
 

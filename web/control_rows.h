@@ -38,4 +38,12 @@ struct ControlRow {
 // them; the container of the window's own controls is "".
 std::vector<ControlRow> MainWindowRows();
 
+// A text of the other windows by the name the page looks it up with: "Form2.Label4".
+struct TextRow {
+    std::string key;
+    std::string text;
+};
+
+std::vector<TextRow> WindowTextRows();
+
 }  // namespace web

@@ -39,11 +39,12 @@ class MainWindow {
     document.title = core.WindowTitle();
     element.querySelector(".caption").textContent = core.WindowTitle();
 
+    const text = FillWindowTexts(core);
     this.warningBox = new WarningBox(document.getElementById("WarningBox"));
     this.helpWindow = new HelpWindow(document.getElementById("Form2"));
     this.sampleWindow = new SampleWindow(document.getElementById("sampleForm"));
     this.bannerWindow = new BannerWindow(document.getElementById("Form3"), announcer);
-    this.chartWindow = new ChartWindow(document.getElementById("chartForm"));
+    this.chartWindow = new ChartWindow(document.getElementById("chartForm"), text);
 
     this.SetResultsReadOnly();
     this.SetKeypadDecimalKeys(placed.rows, format.decimalSeparator);
@@ -112,8 +113,11 @@ class MainWindow {
   }
 
   CalcStatClick() {
-    if (!this.ValidateInputs())
+    if (!this.ValidateInputs()) {
+      this.calculator.RefuseEntries();
+      this.ShowChartOutdated();
       return;
+    }
     const entries = this.Entries();
     const turns = Number(this.c("ScrollValue").value);
     const shown = this.calculator.Calculate(entries, turns);
@@ -122,6 +126,7 @@ class MainWindow {
       this.c("dRatio").focus();
       this.c("dRatio").select();
       this.announcer.Announce(kUnusableRatio);
+      this.ShowChartOutdated();
       return;
     }
     ShowFigure(this.c("PercentBox"), shown.PercentBox);
@@ -132,6 +137,11 @@ class MainWindow {
                             `${this.c("Garrisonlist").textContent} ${shown.TroopBox}`);
     this.c("cmdChart").disabled = false;
     this.chartWindow.ShowChances(this.calculator.Chart());
+  }
+
+  // The chart keeps the last successful calculation's figures and says that they are older.
+  ShowChartOutdated() {
+    this.chartWindow.ShowSource(this.calculator.ChartSource());
   }
 
   ValidateInputs() {

@@ -14,6 +14,7 @@ EMSCRIPTEN_BINDINGS(tarvosk_page)
     register_vector<double>("RealList");
     register_vector<web::ChartLine>("ChartLineList");
     register_vector<web::ControlRow>("ControlRowList");
+    register_vector<web::TextRow>("TextRowList");
 
     value_object<web::ControlRow>("ControlRow")
         .field("name", &web::ControlRow::name)
@@ -40,6 +41,11 @@ EMSCRIPTEN_BINDINGS(tarvosk_page)
         .field("rows", &web::ControlRow::rows);
 
     function("MainWindowRows", &web::MainWindowRows);
+
+    value_object<web::TextRow>("TextRow")
+        .field("key", &web::TextRow::key)
+        .field("text", &web::TextRow::text);
+    function("WindowTextRows", &web::WindowTextRows);
     constant("kClientWidth", design::kClientWidth);
     constant("kShortClientHeight", design::kShortClientHeight);
     constant("kTallClientHeight", design::kTallClientHeight);
@@ -74,6 +80,8 @@ EMSCRIPTEN_BINDINGS(tarvosk_page)
         .field("texts", &web::ChartLine::texts);
 
     value_object<web::ChartShown>("ChartShown")
+        .field("source", &web::ChartShown::source)
+        .field("turns", &web::ChartShown::turns)
         .field("lines", &web::ChartShown::lines)
         .field("zeroRisk", &web::ChartShown::zeroRisk);
 
@@ -90,5 +98,7 @@ EMSCRIPTEN_BINDINGS(tarvosk_page)
         .function("UpdatePlayerDistance", &web::PageCalculator::UpdatePlayerDistance)
         .function("UpdateAiDistance", &web::PageCalculator::UpdateAiDistance)
         .function("HasChart", &web::PageCalculator::HasChart)
-        .function("Chart", &web::PageCalculator::Chart);
+        .function("RefuseEntries", &web::PageCalculator::RefuseEntries)
+        .function("Chart", &web::PageCalculator::Chart)
+        .function("ChartSource", &web::PageCalculator::ChartSource);
 }

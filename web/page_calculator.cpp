@@ -5,6 +5,7 @@
 #include "calc/cumulative_chance.h"
 #include "calc/entry_check.h"
 #include "calc/number_text.h"
+#include "design/window_texts.h"
 
 namespace web {
 
@@ -41,17 +42,27 @@ std::string PageCalculator::EntryProblem(const calc::FlipEntries& entries) const
 
 CalculationShown PageCalculator::Calculate(const calc::FlipEntries& entries, int turns)
 {
-    if (!calc::IsPossibleDistanceRatio(entries.dRatio, format_))
+    if (!calc::IsPossibleDistanceRatio(entries.dRatio, format_)) {
+        RefuseEntries();
         return {};
+    }
     const auto result = state_.Calculate(entries, format_);
-    if (!result)
+    if (!result) {
+        RefuseEntries();
         return {};
+    }
     calculatedCity_ = calc::CalculatedCity{.state = state_, .entries = entries};
+    chartOutdated_ = false;
     return {.calculated = true,
             .percentBox = result.value().percentBox,
             .troopBox = result.value().troopBox,
             .nFlip = calc::CalculatedChanceText(state_.flipPercent,
                                                 static_cast<std::int16_t>(turns), format_)};
+}
+
+void PageCalculator::RefuseEntries()
+{
+    chartOutdated_ = calculatedCity_.has_value();
 }
 
 std::string PageCalculator::TurnText(int turns) const
@@ -93,6 +104,9 @@ ChartShown PageCalculator::Chart() const
         return {};
     const calc::ChancesByTurn chances = calc::ChancesForGarrisons(*calculatedCity_, format_);
     ChartShown shown;
+    shown.source = design::ChartSource(chances.calculation, chartOutdated_);
+    for (int turn = 1; turn <= calc::kChartTurns; ++turn)
+        shown.turns.push_back(calc::IntegerText(turn));
     for (const calc::GarrisonChances& line : chances.lines) {
         ChartLine chartLine{.name = calc::UnitsText(line.garrison),
                             .summary = calc::LineSummary(line),
@@ -105,6 +119,13 @@ ChartShown PageCalculator::Chart() const
     shown.zeroRisk =
         chances.lines.empty() ? calc::NoRiskText(chances) : calc::ZeroRiskText(chances) + ".";
     return shown;
+}
+
+std::string PageCalculator::ChartSource() const
+{
+    if (!calculatedCity_)
+        return {};
+    return design::ChartSource(calc::CalculationText(*calculatedCity_, format_), chartOutdated_);
 }
 
 }  // namespace web

@@ -40,6 +40,10 @@ struct ChartLine {
 };
 
 struct ChartShown {
+    // Where the figures come from, and whether a failed calculation came after them.
+    std::string source;
+    // The turns' texts, 1 to 100, which head the table's rows.
+    std::vector<std::string> turns;
     std::vector<ChartLine> lines;
     // The legend's zero-risk entry, or the sentence that stands instead of lines.
     std::string zeroRisk;
@@ -61,8 +65,11 @@ public:
 
     // The warning for the first entry that fails the check, or "" when all pass.
     std::string EntryProblem(const calc::FlipEntries& entries) const;
-    // nFlip shows the chance for the slider's turn.
+    // nFlip shows the chance for the slider's turn. One that cannot complete leaves the chart
+    // with the last successful one's figures, said to be older.
     CalculationShown Calculate(const calc::FlipEntries& entries, int turns);
+    // A calculation that the entry check refused: the chart's figures are older than it.
+    void RefuseEntries();
 
     std::string TurnText(int turns) const;
     std::string CumulativeText(int turns) const;
@@ -72,6 +79,8 @@ public:
 
     bool HasChart() const { return calculatedCity_.has_value(); }
     ChartShown Chart() const;
+    // Where the chart's figures come from, after an outdating or a new calculation.
+    std::string ChartSource() const;
 
 private:
     PanelShown ShownPanel(const std::optional<std::string>& passedRatio) const;
@@ -80,6 +89,7 @@ private:
     distance::PanelView panel_;
     calc::NumberFormat format_;
     std::optional<calc::CalculatedCity> calculatedCity_;
+    bool chartOutdated_ = false;
 };
 
 }  // namespace web

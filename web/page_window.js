@@ -5,6 +5,20 @@
 // Between the main window and one beside it, in CSS pixels.
 const kGap = 8;
 
+// The windows beside the main one stack as on a desktop: the one last shown or used is in front.
+let frontLayer = 1;
+
+function BringToFront(dialog) {
+  dialog.style.zIndex = String(++frontLayer);
+}
+
+// A click or a Tab into a window behind another brings it in front.
+document.addEventListener("focusin", (event) => {
+  const dialog = event.target.closest("dialog.window");
+  if (dialog && dialog.open && !dialog.matches(":modal"))
+    BringToFront(dialog);
+});
+
 // Beside the owner where the page has room, else over it; in view, level with the owner's top or
 // the top of what the page shows, whichever is lower.
 function PlaceBeside(dialog, owner) {
@@ -21,12 +35,14 @@ function PlaceBeside(dialog, owner) {
   }
 }
 
-// Shows a modeless window beside the owner; a window already on the page stays where it is.
+// Shows a modeless window beside the owner, in front; a window already on the page stays where
+// it is.
 function ShowModeless(dialog, owner) {
   if (!dialog.open) {
     dialog.show();
     PlaceBeside(dialog, owner);
   }
+  BringToFront(dialog);
 }
 
 // Shows a window beside the owner without taking the focus from where the player types.
@@ -34,6 +50,7 @@ function ShowBesideWithoutFocus(dialog, owner) {
   const focused = document.activeElement;
   dialog.show();
   PlaceBeside(dialog, owner);
+  BringToFront(dialog);
   if (focused)
     focused.focus();
 }

@@ -112,20 +112,41 @@ class Windows(PageTest):
                              f"{float(expected):.4f}".rstrip("0").rstrip("."))
         marked = table.find_element(By.CSS_SELECTOR, "tbody tr.marked th")
         self.assertEqual(marked.get_property("textContent"), "10")
-        # Screen readers meet a table with a caption, column headers and row headers.
-        self.assertEqual(self.ax("#grdChance")["role"], "table")
+        # Screen readers meet a grid with a caption, column headers and row headers.
+        self.assertEqual(self.ax("#grdChance")["role"], "grid")
         self.assertEqual(self.ax("#grdChance")["name"], "Flip chance by turn")
         self.assertEqual(self.ax("#grdChance thead th:nth-child(2)")["role"], "columnheader")
         self.assertEqual(self.ax("#grdChance tbody th")["role"], "rowheader")
-        # From the window's close button the keys reach the table, to scroll what overflows.
+        # From the window's close button the keys reach the grid, at the slider's turn.
         self.click("cmdChart")
         self.keys(Keys.TAB)
-        self.assertEqual(self.driver.execute_script("return document.activeElement.className"),
-                         "table-scroll")
-        self.assertEqual(self.ax(".table-scroll")["name"], "Flip chance by turn")
+        self.assertEqual(self.driver.execute_script(
+            "return document.activeElement.closest('tr').cells[0].textContent"), "10")
         self.assertIn("2 units: the chance passes 50% at turn 31",
                       self.ax("#picChart")["description"])
 
+    def in_front(self, name):
+        """Whether the element is what a click on its middle reaches."""
+        return self.driver.execute_script(
+            "const box = arguments[0].getBoundingClientRect();"
+            "const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);"
+            "return arguments[0].contains(hit)", self.find(name))
+
+    def test_the_window_shown_or_used_last_is_in_front(self):
+        self.enter_city(example("A"))
+        self.click("CalcStat")
+        self.click("cmdChart")
+        self.click("Command1")
+        self.assertEqual(self.focused(), "Form2Command1")
+        self.assertTrue(self.in_front("Form2Command1"))
+        # A click into the chart where the help leaves it in view brings the chart in front.
+        self.find("grdChance").find_element(By.CSS_SELECTOR, "tbody tr:nth-child(8) td").click()
+        self.assertFalse(self.in_front("Form2Command1"))
+        # "Ratio Help" again brings the help back in front of it.
+        self.click("Command1")
+        self.assertTrue(self.in_front("Form2Command1"))
+        self.click("Form2Command1")
+        self.assertFalse(self.dialog_open("Form2"))
 
 if __name__ == "__main__":
     unittest.main()
