@@ -38,6 +38,11 @@ QAccessibleInterface* AccessibleInterfaceFor(const QString& className, QObject* 
     // would open unannounced, as screen readers speak a window when it is activated.
     // desktop_SpokenFigures (the results, the chance), desktop_ScreenReaderAnnouncements
     // (the banner), accessibility_test (interfacesForTheProgramsClasses).
+    // Qt 6.8's QAccessibleAnnouncementEvent reaches Orca 48 (Debian 13): posted from the main
+    // window, polite or assertive alike, Orca spoke each announcement of desktop_SpokenFigures
+    // as the message alone, where it speaks this notification as "notification" and the
+    // message; both posted together are heard twice (three runs of each). Qt 6.4 has no such
+    // event, so the notification stays the one path that serves both.
     if (className == QLatin1String("Announcer") || className == QLatin1String("Form3"))
         return new QAccessibleWidget(widget, QAccessible::Notification);
 
