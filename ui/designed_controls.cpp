@@ -98,8 +98,13 @@ private:
 
     static QComboBox* MakeComboBox(QComboBox* list, const design::Control& row)
     {
-        // A field to type into and a list that drops down; typing adds no row.
-        list->setEditable(true);
+        // A field to type into and a list that drops down; typing adds no row. The field is given
+        // outright: setEditable would also build the drop-down list's popup at once, half a
+        // megabyte at start for a list that the first frame does not show and that Qt builds
+        // when it first opens. The palette is the one setEditable gives its own field.
+        auto* field = new QLineEdit(list);
+        field->setPalette(list->palette());
+        list->setLineEdit(field);
         list->setInsertPolicy(QComboBox::NoInsert);
         list->setCompleter(nullptr);
         list->setMaxVisibleItems(static_cast<int>(row.rows.size()));
