@@ -102,6 +102,8 @@ private slots:
         QCOMPARE(Control<QComboBox>("AItile")->currentIndex(), -1);
         QCOMPARE(Control<QComboBox>("AItile")->count(), 13);
         QCOMPARE(Control<QComboBox>("AItile")->itemText(12), QStringLiteral("12"));
+        // Its drop-down list, half a megabyte, is built when it first opens.
+        QVERIFY(!Control<QComboBox>("AItile")->findChild<QAbstractItemView*>());
         QVERIFY(!Control<QButtonGroup>("CityCulture")->checkedButton());
         QVERIFY(!Control<QButtonGroup>("CityStatus")->checkedButton());
         QCOMPARE(Control<QLabel>("TurnNum")->text(), QStringLiteral("1"));
@@ -559,6 +561,24 @@ private slots:
         EnterExample(a);
         QCOMPARE(Calculate(), std::nullopt);
         QCOMPARE(ResultTexts(), ExampleResults(a));
+    }
+
+    // Built on first opening, the list shows every row, none selected and the first current, as
+    // when it was built with the window, and a pick from it counts.
+    void tileListFirstOpened()
+    {
+        auto* tiles = Control<QComboBox>("AItile");
+        tiles->showPopup();
+        QAbstractItemView* list = tiles->view();
+        QTRY_VERIFY(list->isVisible());
+        QCOMPARE(list->model()->rowCount(), 13);
+        QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
+        QCOMPARE(list->currentIndex().row(), 0);
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(tiles->currentText(), QStringLiteral("1"));
+        QCOMPARE(window->flipState().aiTiles, 1);
     }
 
     void optionsSetFactorsWithinTheirGroup()
