@@ -10,8 +10,11 @@ setup:
 configure: setup
 	cmake --preset default -B $(BUILD)
 
-# Only the program; the tests, benchmarks and their helpers are built by `make test`.
-program: configure
+# Only the program, from only the packages it needs; the tests, benchmarks and their helpers
+# are configured and built by `make test` in the same tree.
+program:
+	@tools/setup.sh --program
+	cmake --preset default -B $(BUILD) -DBUILD_TESTING=OFF
 	cmake --build $(BUILD) --target tarvosk
 
 build: configure

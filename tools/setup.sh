@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing need; does nothing when they are present.
 # Generic names only (clang, not clang-14), so that the same list serves Debian 12 and 13.
-# With --targets also what the core's Windows build and its tests under wine need (make
-# test-targets).
+# With --program only what building, running and packaging the program needs (make run, make
+# package), so that a player who wants the calculator does not fetch the test suite's browser,
+# compilers and screen reader; with --targets also what the core's Windows build and its tests
+# under wine need (make test-targets).
 set -euo pipefail
 packages=(
   # With these two, which a minimal root lacks, debconf sets packages up without warnings in the
@@ -18,6 +20,15 @@ packages=(
   libgl-dev
   # fontconfig's start-up runs on a thread of the program's own, before Qt's font database
   libfontconfig-dev
+  fonts-liberation2
+  # Native Wayland, and Qt's own texts in the user's language
+  qt6-wayland
+  qt6-translations-l10n
+  # make package: cpack finds the program's library packages with dpkg-shlibdeps and file
+  dpkg-dev
+  file
+)
+[ "${1:-}" = --program ] || packages+=(
   libxcb1-dev
   libxcb-damage0-dev
   libgtest-dev
@@ -27,7 +38,6 @@ packages=(
   nlohmann-json3-dev
   clang
   libclang-rt-dev
-  fonts-liberation2
   locales
   xvfb
   xauth
@@ -55,18 +65,14 @@ packages=(
   procps
   desktop-file-utils
   appstream
-  dpkg-dev
-  file
   qt6ct
   weston
-  qt6-wayland
-  qt6-translations-l10n
   fonts-dejavu-core
-  # The browser page: the core in WebAssembly (whose tests run under node), the banner's still
-  # figure cut from its GIF, and the page's tests in a real Chromium driven through Selenium
+  # The browser page: the core in WebAssembly (whose tests run under node) and the page's tests
+  # in a real Chromium driven through Selenium; Pillow, above, cuts the banner's still figure
+  # from its GIF
   emscripten
   nodejs
-  python3-pil
   chromium
   chromium-driver
   python3-selenium
