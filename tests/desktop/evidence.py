@@ -13,6 +13,7 @@ import session
 from accessibility import tree_dump
 from pictures import take_png
 from program import PROGRAM
+from screen_reader import utterances
 
 # Where a failed test leaves what it saw: beside the build.
 FAILURES = os.path.join(os.path.dirname(os.path.abspath(PROGRAM)), "desktop-failures")
@@ -62,4 +63,12 @@ def leave_evidence(test):
         out.write("(the test started no program)\n" if program is None else program.output() or "(the program printed nothing)\n")
     if desktop.window_manager is not None:
         shutil.copy(desktop.window_manager_log, os.path.join(folder, "openbox.log"))
+    # A screen-reader class's Orca: what it said, and the events it got in its debug log.
+    orca = getattr(getattr(test, "test_case", test), "orca", None)
+    if orca is not None:
+        log = orca.log()
+        with open(os.path.join(folder, "orca-debug.log"), "w") as out:
+            out.write(log)
+        with open(os.path.join(folder, "orca-speech.txt"), "w") as out:
+            out.write("".join(line + "\n" for line in utterances(log)))
     print(f"\n{test.id()} failed: its screen, accessibility tree and logs are in {folder}", file=sys.stderr, flush=True)

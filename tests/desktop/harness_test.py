@@ -11,6 +11,8 @@ import tempfile
 import textwrap
 import time
 import unittest
+from types import SimpleNamespace
+from unittest import mock
 
 from PIL import Image
 
@@ -229,6 +231,41 @@ class Evidence(unittest.TestCase):
         for test_id, folder in cases:
             with self.subTest(test_id=test_id):
                 self.assertEqual(evidence.folder_name(test_id), folder)
+
+    def test_a_screen_reader_failure_leaves_what_orca_got_and_said(self):
+        log = "12:00:01 - OBJECT EVENT: window:activate\n12:00:02 - SPEECH OUTPUT: 'Close push button.'{}\n"
+
+        class HearingCase(unittest.TestCase):
+            orca = SimpleNamespace(log=lambda: log)
+
+            def test_it(self):
+                pass
+
+        class PlainCase(unittest.TestCase):
+            def test_it(self):
+                pass
+
+        desktop = SimpleNamespace(env={}, last_program=None, window_manager=None)
+        with tempfile.TemporaryDirectory() as failures, \
+                mock.patch.object(evidence, "FAILURES", failures), \
+                mock.patch.object(evidence.session, "current", lambda: desktop), \
+                mock.patch.object(evidence, "take_png", lambda env: b""), \
+                mock.patch.object(evidence, "tree_dump", lambda deadline: ""), \
+                contextlib.redirect_stderr(io.StringIO()):
+            cases = [
+                (HearingCase("test_it"), {"orca-debug.log": log, "orca-speech.txt": "Close push button.\n"}),
+                (PlainCase("test_it"), {}),
+            ]
+            for case, left in cases:
+                with self.subTest(case=type(case).__name__):
+                    evidence.leave_evidence(case)
+                    folder = os.path.join(failures, evidence.folder_name(case.id()))
+                    found = {}
+                    for name in os.listdir(folder):
+                        if name.startswith("orca"):
+                            with open(os.path.join(folder, name)) as out:
+                                found[name] = out.read()
+                    self.assertEqual(found, left)
 
 
 class Waiting(unittest.TestCase):

@@ -206,22 +206,23 @@ class Orca:
             module.write('raise ImportError("no speech in the test desktop")\n')
         return {**test_desktop.env, "PYTHONPATH": os.path.dirname(stub)}
 
-    def _text(self):
+    def log(self):
+        """Orca's whole debug log so far: the events it got and what it said."""
         return self._log.text()
 
     def _utterances(self, start=0):
-        return utterances(self._text()[start:])
+        return utterances(self.log()[start:])
 
     def said_since_last(self, expected=(), quiet=0.4, timeout=10.0):
         """What Orca said since the last call, once it has said something (every expected fact,
         if it comes within the timeout) and gone quiet: a slow machine can pause mid-announcement."""
         deadline = time.monotonic() + timeout
         start = self._seen
-        length = len(self._text())
+        length = len(self.log())
         quiet_since = time.monotonic()
         while time.monotonic() < deadline:
             time.sleep(0.05)
-            now = len(self._text())
+            now = len(self.log())
             if now != length:
                 length, quiet_since = now, time.monotonic()
                 continue

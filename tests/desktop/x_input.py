@@ -12,6 +12,9 @@ import time
 
 from waiting import wait_for
 
+# How long a person holds a mouse button down in a click, in seconds.
+PRESS_HELD = 0.15
+
 # The numeric keypad by key code (the evdev codes of setxkbmap's keymaps): the layout, not
 # xdotool, decides what each key types, as on a real keyboard.
 KEYPAD_CODES = {"7": 79, "8": 80, "9": 81, "4": 83, "5": 84, "6": 85, "1": 87, "2": 88, "3": 89, "0": 90, ".": 91}
@@ -85,8 +88,13 @@ class Input:
             self.run(["xdotool", "mousemove", "--sync", str(x), str(y)])
 
     def click(self, x, y, button=1):
+        """A click as a person's: the button held a moment. xdotool's own click lets go at once,
+        and a button acts as it is let go, so a window it opens came up while Orca was still taking
+        in the press; Orca then took that window as already active and left it unannounced."""
         self.move(x, y)
-        self.run(["xdotool", "click", str(button)])
+        self.run(["xdotool", "mousedown", str(button)])
+        time.sleep(PRESS_HELD)
+        self.run(["xdotool", "mouseup", str(button)])
 
     def drag(self, start, end, steps=8):
         """Presses the left button at start, moves to end in steps, and lets go."""
