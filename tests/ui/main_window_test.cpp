@@ -102,8 +102,11 @@ private slots:
         QCOMPARE(Control<QComboBox>("AItile")->currentIndex(), -1);
         QCOMPARE(Control<QComboBox>("AItile")->count(), 13);
         QCOMPARE(Control<QComboBox>("AItile")->itemText(12), QStringLiteral("12"));
-        // Its drop-down list, half a megabyte, is built when it first opens.
+        // Its drop-down list, half a megabyte, is built when it first opens under Qt 6.4 (Debian
+        // 12); under Qt 6.8 (Debian 13) it is there by the first frame.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         QVERIFY(!Control<QComboBox>("AItile")->findChild<QAbstractItemView*>());
+#endif
         QVERIFY(!Control<QButtonGroup>("CityCulture")->checkedButton());
         QVERIFY(!Control<QButtonGroup>("CityStatus")->checkedButton());
         QCOMPARE(Control<QLabel>("TurnNum")->text(), QStringLiteral("1"));
