@@ -1,5 +1,7 @@
 #include "calc/chance_by_turn.h"
 
+#include <algorithm>
+
 #include "calc/checked_arithmetic.h"
 #include "calc/cumulative_chance.h"
 #include "calc/number_text.h"
@@ -99,6 +101,42 @@ std::string CalculationText(const CalculatedCity& city, const NumberFormat& form
 std::string UnitsText(std::int16_t units)
 {
     return IntegerText(units) + (units == 1 ? " unit" : " units");
+}
+
+std::string ChanceTableCopy(const ChancesByTurn& chances, std::string_view turnHeader,
+                            const std::vector<ChanceCell>& cells)
+{
+    if (cells.empty())
+        return {};
+    std::size_t top = cells.front().row, bottom = top;
+    std::optional<std::size_t> left, right;
+    for (const ChanceCell& cell : cells) {
+        top = std::min(top, cell.row);
+        bottom = std::max(bottom, cell.row);
+        if (cell.line) {
+            left = std::min(left.value_or(*cell.line), *cell.line);
+            right = std::max(right.value_or(*cell.line), *cell.line);
+        }
+    }
+    auto chosen = [&](std::size_t row, std::size_t line) {
+        return std::any_of(cells.begin(), cells.end(), [&](const ChanceCell& cell) {
+            return cell.row == row && cell.line == line;
+        });
+    };
+    // The lines from the leftmost chosen to the rightmost; none where only turns were chosen.
+    const std::size_t first = left.value_or(0), end = right ? *right + 1 : 0;
+    std::string text(turnHeader);
+    for (std::size_t line = first; line < end; ++line)
+        text += '\t' + UnitsText(chances.lines.at(line).garrison);
+    text += '\n';
+    for (std::size_t row = top; row <= bottom; ++row) {
+        text += IntegerText(static_cast<std::int32_t>(row) + 1);
+        for (std::size_t line = first; line < end; ++line)
+            text +=
+                '\t' + (chosen(row, line) ? chances.lines.at(line).texts.at(row) : std::string());
+        text += '\n';
+    }
+    return text;
 }
 
 std::string ZeroRiskText(const ChancesByTurn& chances)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/currency.h"
@@ -66,6 +68,21 @@ std::string CalculationText(const CalculatedCity& city, const NumberFormat& form
 
 // A line's name: 1 -> "1 unit", 5 -> "5 units".
 std::string UnitsText(std::int16_t units);
+
+// A cell of the chances' table: row 0 is turn 1; line indexes the chances' lines, none for the
+// row's own turn.
+struct ChanceCell {
+    std::size_t row = 0;
+    std::optional<std::size_t> line;
+};
+
+// The cells as rows of tab-separated texts, as spreadsheets paste them: a header row of
+// turnHeader and the lines' names, then each row's turn and its figures. A figure inside the
+// cells' bounds that is not among them stays empty, so that columns keep their places; a turn's
+// own cell widens the rows only. Empty for no cells. Turns 1 and 2 of example A's first line:
+//   "Turn\t2 units\n1\t2.2115\n2\t4.3741\n"
+std::string ChanceTableCopy(const ChancesByTurn& chances, std::string_view turnHeader,
+                            const std::vector<ChanceCell>& cells);
 
 // The legend's entry for the garrison at which the risk falls to zero: "Zero risk at 13.5 units".
 std::string ZeroRiskText(const ChancesByTurn& chances);

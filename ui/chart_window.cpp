@@ -104,6 +104,7 @@ chartForm::chartForm(QWidget* owner, ChartPlace& place) : QWidget(owner, Qt::Win
 void chartForm::ShowChances(const calc::ChancesByTurn& chances)
 {
     outdated_ = false;
+    chances_ = chances;
     picChart->ShowChances(chances);
 
     const int current = std::max(grdChance->currentColumn(), kTurnColumn + 1);
@@ -263,34 +264,18 @@ void chartForm::actCopyAllTriggered()
     CopyCells(cells);
 }
 
-// The cells as rows of tab-separated texts, as spreadsheets paste them: a header row of "Turn"
-// and the garrisons, then each row's turn and its cells. A cell inside the cells' bounds that is
-// not among them stays empty, so that columns keep their places.
+// The cells as the core lays them out for a spreadsheet.
 void chartForm::CopyCells(const QList<QModelIndex>& cells)
 {
     if (cells.isEmpty())
         return;
-    int top = cells.first().row(), bottom = top;
-    int left = cells.first().column(), right = left;
+    std::vector<calc::ChanceCell> chosen;
     for (const QModelIndex& index : cells) {
-        top = std::min(top, index.row());
-        bottom = std::max(bottom, index.row());
-        left = std::min(left, index.column());
-        right = std::max(right, index.column());
+        calc::ChanceCell cell{.row = static_cast<std::size_t>(index.row())};
+        if (index.column() != kTurnColumn)
+            cell.line = static_cast<std::size_t>(index.column() - kTurnColumn - 1);
+        chosen.push_back(cell);
     }
-    // The turn comes first whether or not its column was among the cells.
-    left = std::max(left, kTurnColumn + 1);
-    QStringList headers{grdChance->horizontalHeaderItem(kTurnColumn)->text()};
-    for (int column = left; column <= right; ++column)
-        headers << grdChance->horizontalHeaderItem(column)->text();
-    QStringList rows{headers.join(QLatin1Char('\t'))};
-    for (int row = top; row <= bottom; ++row) {
-        QStringList texts{grdChance->item(row, kTurnColumn)->text()};
-        for (int column = left; column <= right; ++column)
-            texts << (cells.contains(grdChance->model()->index(row, column))
-                          ? grdChance->item(row, column)->text()
-                          : QString());
-        rows << texts.join(QLatin1Char('\t'));
-    }
-    QApplication::clipboard()->setText(rows.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QApplication::clipboard()->setText(
+        FromUtf8(calc::ChanceTableCopy(chances_, design::kChartTurnHeader, chosen)));
 }

@@ -64,6 +64,7 @@ private:
     QTableWidget* grdChance;
     QAction* actCopy;
     QAction* actCopyAll;
+    calc::ChancesByTurn chances_;  // what the table lists, for its copies
     int turn_ = 1;             // the slider's turn, marked in the chart and current in the table
     std::string calculation_;  // what the figures come from
     QString summary_;          // what they show, line by line

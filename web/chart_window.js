@@ -57,7 +57,9 @@ function WriteToClipboard(text) {
 }
 
 class ChartWindow {
-  constructor(dialog, text) {
+  constructor(dialog, text, core, calculator) {
+    this.core = core;
+    this.calculator = calculator;
     this.dialog = dialog;
     this.picture = dialog.querySelector("#picChart");
     this.table = dialog.querySelector("#grdChance");
@@ -266,26 +268,18 @@ class ChartWindow {
     });
   }
 
-  // The cells as rows of tab-separated texts, as spreadsheets paste them: a header row of the
-  // turn's header and the garrisons, then each row's turn and its cells. A cell inside the cells'
-  // bounds that is not among them stays empty, so that columns keep their places.
+  // The cells as the core lays them out for a spreadsheet, as on the desktop.
   CopyText(cells) {
-    if (cells.length === 0)
-      return "";
-    const rows = cells.map((cell) => cell.row);
-    const columns = cells.map((cell) => cell.column);
-    const [top, bottom] = [Math.min(...rows), Math.max(...rows)];
-    const [left, right] = [Math.min(...columns), Math.max(...columns)];
-    const chosen = new Set(cells.map((cell) => `${cell.row},${cell.column}`));
-    const lines = [this.chart.lines.slice(left, right + 1).map((line) => line.name)];
-    lines[0].unshift(this.turnHeader);
-    for (let row = top; row <= bottom; ++row) {
-      const texts = [this.chart.turns[row]];
-      for (let column = left; column <= right; ++column)
-        texts.push(chosen.has(`${row},${column}`) ? this.chart.lines[column].texts[row] : "");
-      lines.push(texts);
+    const rows = new this.core.IntList();
+    const lines = new this.core.IntList();
+    for (const cell of cells) {
+      rows.push_back(cell.row);
+      lines.push_back(cell.column);
     }
-    return lines.map((texts) => texts.join("\t")).join("\n") + "\n";
+    const text = this.calculator.ChartCopy(rows, lines);
+    rows.delete();
+    lines.delete();
+    return text;
   }
 
   DrawChart() {

@@ -44,7 +44,7 @@ class MainWindow {
     this.helpWindow = new HelpWindow(document.getElementById("Form2"));
     this.sampleWindow = new SampleWindow(document.getElementById("sampleForm"));
     this.bannerWindow = new BannerWindow(document.getElementById("Form3"), announcer);
-    this.chartWindow = new ChartWindow(document.getElementById("chartForm"), text);
+    this.chartWindow = new ChartWindow(document.getElementById("chartForm"), text, core, this.calculator);
 
     this.SetResultsReadOnly();
     this.SetKeypadDecimalKeys(placed.rows, format.decimalSeparator);

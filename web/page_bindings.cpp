@@ -12,6 +12,7 @@ EMSCRIPTEN_BINDINGS(tarvosk_page)
 
     register_vector<std::string>("StringList");
     register_vector<double>("RealList");
+    register_vector<int>("IntList");
     register_vector<web::ChartLine>("ChartLineList");
     register_vector<web::ControlRow>("ControlRowList");
     register_vector<web::TextRow>("TextRowList");
@@ -93,6 +94,7 @@ EMSCRIPTEN_BINDINGS(tarvosk_page)
         .function("SetStatusFactor", &web::PageCalculator::SetStatusFactor)
         .function("EntryProblem", &web::PageCalculator::EntryProblem)
         .function("Calculate", &web::PageCalculator::Calculate)
+        .function("ChartCopy", &web::PageCalculator::ChartCopy)
         .function("TurnText", &web::PageCalculator::TurnText)
         .function("CumulativeText", &web::PageCalculator::CumulativeText)
         .function("UpdatePlayerDistance", &web::PageCalculator::UpdatePlayerDistance)

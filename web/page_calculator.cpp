@@ -128,4 +128,17 @@ std::string PageCalculator::ChartSource() const
     return design::ChartSource(calc::CalculationText(*calculatedCity_, format_), chartOutdated_);
 }
 
+std::string PageCalculator::ChartCopy(const std::vector<int>& rows,
+                                      const std::vector<int>& lines) const
+{
+    if (!calculatedCity_ || rows.size() != lines.size())
+        return {};
+    std::vector<calc::ChanceCell> cells;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        cells.push_back(
+            {.row = static_cast<std::size_t>(rows[i]), .line = static_cast<std::size_t>(lines[i])});
+    return calc::ChanceTableCopy(calc::ChancesForGarrisons(*calculatedCity_, format_),
+                                 design::kChartTurnHeader, cells);
+}
+
 }  // namespace web

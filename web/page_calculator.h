@@ -79,6 +79,8 @@ public:
 
     bool HasChart() const { return calculatedCity_.has_value(); }
     ChartShown Chart() const;
+    // The chart's cells (rows[i] and lines[i], row 0 turn 1) laid out for a spreadsheet.
+    std::string ChartCopy(const std::vector<int>& rows, const std::vector<int>& lines) const;
     // Where the chart's figures come from, after an outdating or a new calculation.
     std::string ChartSource() const;
 

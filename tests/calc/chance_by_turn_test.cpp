@@ -217,6 +217,31 @@ TEST(ChancesForGarrisons, ShowTheCalculatedGarrisonAsTheSliderDoes)
     }
 }
 
+// A copy keeps its columns in place: the turns always, the lines between the leftmost and the
+// rightmost chosen, and an empty field for a cell left out between them.
+TEST(ChanceTableCopy, LaysTheCellsOutForASpreadsheet)
+{
+    const ChancesByTurn chances = ChancesForGarrisons(ExampleA(), kPoint);
+    struct Case {
+        const char* what;
+        std::vector<ChanceCell> cells;
+        std::string copied;
+    };
+    const Case cases[] = {
+        {"nothing", {}, ""},
+        {"one figure", {{.row = 1, .line = 0}}, "Turn\t2 units\n2\t4.3741\n"},
+        {"a gap kept",
+         {{.row = 0, .line = 0}, {.row = 1, .line = 1}},
+         "Turn\t2 units\t3 units\n1\t2.2115\t\n2\t\t3.9976\n"},
+        {"a turn's own cell widens the rows only",
+         {{.row = 2, .line = std::nullopt}, {.row = 0, .line = 1}},
+         "Turn\t3 units\n1\t2.0192\n2\t\n3\t\n"},
+        {"only turns", {{.row = 99, .line = std::nullopt}}, "Turn\n100\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChanceTableCopy(chances, "Turn", c.cells), c.copied) << c.what;
+}
+
 TEST(ChancesForGarrisons, LeaveAChanceOutWhereItLeavesTheReals)
 {
     const GarrisonChances line = ChancesForGarrisons(Overflowing(), kPoint).lines.at(0);
